@@ -1,0 +1,35 @@
+#pragma once
+
+#include "failure.h"
+#include "transformer_design.h"
+
+// The results the window shows, in the order they are announced.
+enum class ShownResult {
+    TurnsRatio,
+    AmplitudeVoltage,
+    Turns1,
+    Turns2,
+    Current2,
+    WireDiameter1,
+    WireDiameter2,
+    TurnsPerLayer1,
+    Layers1,
+    TurnsPerLayer2,
+    Layers2,
+};
+
+// Told of each shown result right after it is stored, and of each fit verdict
+// right after it is decided, before the next step begins.
+class DesignObserver {
+public:
+    virtual void ResultReady(ShownResult which, double storedValue) = 0;
+    virtual void VerdictDecided(int winding, bool fits) = 0;
+
+protected:
+    ~DesignObserver() = default;
+};
+
+// Runs the seventeen steps on the record. On an arithmetic fault the run stops at
+// once: the faulting result is not stored, fields before it are new, fields after it
+// keep their values, and the fault's message is returned.
+MaybeFailure CalculateDesign(TransformerDesign& design, DesignObserver& observer);

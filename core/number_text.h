@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "failure.h"
+
+// The text is not a number by the entry grammar; the caller names the field.
+struct EntryNotANumber {
+    bool operator==(const EntryNotANumber&) const = default;
+};
+
+// A number, EntryNotANumber, or the overflow Failure for a valid text whose
+// value lies beyond the double range.
+using EntryReading = std::variant<double, EntryNotANumber, Failure>;
+
+// Reads an entry field's whole text; decimalSeparator is the only decimal mark accepted.
+EntryReading EntryToNumber(std::string_view text, char decimalSeparator);
+
+// A result label's text: 15 significant digits, the user's decimal symbol.
+std::string NumberToDisplayText(double value, char decimalSeparator);
+
+// A report value: four decimals and a point, whatever the user's settings.
+std::string NumberToReportText(double value);
