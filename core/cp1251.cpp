@@ -1,0 +1,55 @@
+#include "cp1251.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+std::string Convert(std::string_view in, const char* to, const char* from, std::string_view replacement)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+
+    std::string out;
+    out.resize(in.size() * 3 + 16);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    while (srcLeft > 0) {
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
+            break;
+        if (errno == EILSEQ || errno == EINVAL) {
+            // A byte with no character: show a replacement rather than lose the rest.
+            size_t used = static_cast<size_t>(dst - out.data());
+            out.resize(used);
+            out.append(replacement);
+            out.resize(out.size() + srcLeft * 3 + 16);
+            dst = out.data() + used + replacement.size();
+            dstLeft = out.size() - used - replacement.size();
+            ++src;
+            --srcLeft;
+        } else {
+            iconv_close(cd);
+            throw std::runtime_error("iconv failed");
+        }
+    }
+    out.resize(static_cast<size_t>(dst - out.data()));
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+std::string Utf8ToCp1251(std::string_view utf8)
+{
+    return Convert(utf8, "CP1251", "UTF-8", "?");
+}
+
+std::string Cp1251ToUtf8(std::string_view cp1251)
+{
+    return Convert(cp1251, "UTF-8", "CP1251", "\xEF\xBF\xBD");
+}
