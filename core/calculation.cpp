@@ -57,22 +57,6 @@ private:
         return std::nullopt;
     }
 
-    // Every diameter gets a factor: the table's rows reach up to the next row's
-    // lower bound, so no result depends on what an earlier run left behind.
-    static double PitchFactor(double diameter)
-    {
-        const Extended d = diameter;
-        if (d < 0.14L)
-            return 1.3;
-        if (d < 0.3L)
-            return 1.25;
-        if (d < 0.48L)
-            return 1.2;
-        if (d < 1)
-            return 1.1;
-        return 1.05;
-    }
-
     MaybeFailure Winding(int winding, double turns, double diameter, double& pitchFactor, double& turnsPerLayer,
                          double& layers, double& buildHeight, double& insulationHeight);
 
@@ -178,6 +162,23 @@ MaybeFailure Calculation::Winding(int winding, double turns, double diameter, do
 }
 
 } // namespace
+
+// Every diameter gets a factor: each row reaches up to the next row's lower
+// bound, so no result depends on what an earlier run left behind. The bounds are
+// compared in the extended format.
+double PitchFactor(double diameter)
+{
+    const Extended d = diameter;
+    if (d < 0.14L)
+        return 1.3;
+    if (d < 0.3L)
+        return 1.25;
+    if (d < 0.48L)
+        return 1.2;
+    if (d < 1)
+        return 1.1;
+    return 1.05;
+}
 
 MaybeFailure CalculateDesign(TransformerDesign& design, DesignObserver& observer)
 {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "number_text.h"
+
+namespace {
+
+struct Accepted {
+    const char* text;
+    char separator;
+    double value;
+};
+
+void PrintTo(const Accepted& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" with '" << c.separator << "'";
+}
+
+class EntryAccepted : public testing::TestWithParam<Accepted> {};
+
+TEST_P(EntryAccepted, ReadsTheValue)
+{
+    const Accepted& c = GetParam();
+    const EntryReading reading = EntryToNumber(c.text, c.separator);
+    ASSERT_TRUE(std::holds_alternative<double>(reading)) << '"' << c.text << '"';
+    const double value = std::get<double>(reading);
+    // Bitwise, so that the sign of zero and the last bit both count.
+    EXPECT_EQ(0, std::memcmp(&value, &c.value, sizeof value))
+        << '"' << c.text << "\" read as " << value << ", expected " << c.value;
+}
+
+// 0.96677172200000005553…, not the nearer …199999994451…: the text is read into the
+// extended format first, then rounded again to a double.
+INSTANTIATE_TEST_SUITE_P(Comma, EntryAccepted, testing::Values(
+    Accepted{"12,5", ',', 12.5},
+    Accepted{" 12 ", ',', 12},
+    Accepted{"+7", ',', 7},
+    Accepted{",", ',', 0.0},
+    Accepted{"-,", ',', -0.0},
+    Accepted{"-0", ',', -0.0},
+    Accepted{",E5", ',', 0.0},
+    Accepted{",5", ',', 0.5},
+    Accepted{"5,", ',', 5},
+    Accepted{"1e", ',', 1},
+    Accepted{"1e+", ',', 1},
+    Accepted{"1e-", ',', 1},
+    Accepted{"1E-3", ',', 0.001},
+    Accepted{"1e0000000000005", ',', 100000},
+    Accepted{"1e-400", ',', 0.0},
+    Accepted{"-1e-400", ',', -0.0},
+    Accepted{"0e4999", ',', 0.0},
+    Accepted{"4,9e-324", ',', 0x1p-1074},
+    Accepted{"0,966771722", ',', 0.96677172200000005553},
+    Accepted{"1,7976931348623158e308", ',', 1.7976931348623157e308},
+    Accepted{"0,06", ',', 0.06}));
+
+INSTANTIATE_TEST_SUITE_P(Point, EntryAccepted, testing::Values(
+    Accepted{"12.5", '.', 12.5},
+    Accepted{"  -2.5e1  ", '.', -25},
+    Accepted{".", '.', 0.0},
+    Accepted{"-.", '.', -0.0},
+    Accepted{"0.966771722", '.', 0.96677172200000005553}));
+
+struct Rejected {
+    const char* text;
+    char separator;
+};
+
+void PrintTo(const Rejected& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" with '" << c.separator << "'";
+}
+
+class EntryRejected : public testing::TestWithParam<Rejected> {};
+
+TEST_P(EntryRejected, IsNotANumber)
+{
+    const EntryReading reading = EntryToNumber(GetParam().text, GetParam().separator);
+    EXPECT_TRUE(std::holds_alternative<EntryNotANumber>(reading)) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Comma, EntryRejected, testing::Values(
+    Rejected{"", ','}, Rejected{"   ", ','}, Rejected{"12.5", ','}, Rejected{"\t12", ','},
+    Rejected{"12\t", ','}, Rejected{"\xA0" "12", ','}, Rejected{"+ 5", ','}, Rejected{"+-5", ','},
+    Rejected{"-", ','}, Rejected{"1 000", ','}, Rejected{"12a", ','}, Rejected{"1,2,3", ','},
+    Rejected{"1e5,5", ','}, Rejected{"E5", ','}, Rejected{"abc", ','}, Rejected{"1e5000", ','},
+    Rejected{"1e4999", ','}, Rejected{"1e-5000", ','}, Rejected{"1ee5", ','}, Rejected{"1e+-5", ','}));
+
+INSTANTIATE_TEST_SUITE_P(Point, EntryRejected, testing::Values(
+    Rejected{"12,5", '.'}, Rejected{"1.2.3", '.'}, Rejected{"1,000", '.'}, Rejected{". 5", '.'}));
+
+TEST(EntryRounding, TheTextIsRoundedTwiceNotOnce)
+{
+    ASSERT_NE(0.96677172200000005553, 0.966771722) << "the two candidates must be different doubles";
+    EXPECT_EQ(EntryReading(0.96677172200000005553), EntryToNumber("0,966771722", ','));
+}
+
+TEST(EntryOverflow, ValidTextBeyondTheDoubleRangeIsTheOverflowFault)
+{
+    for (const char* text : {"1e500", "1e4931", "-1e309", "1,8e308"}) {
+        const EntryReading reading = EntryToNumber(text, ',');
+        ASSERT_TRUE(std::holds_alternative<Failure>(reading)) << text;
+        EXPECT_EQ("Floating point overflow", std::get<Failure>(reading).message);
+    }
+}
+
+TEST(EntryText, AnEmbeddedNulIsAnOrdinaryCharacter)
+{
+    EXPECT_TRUE(std::holds_alternative<EntryNotANumber>(EntryToNumber(std::string_view("1\0", 2), ',')));
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "calculation.h"
+#include "report_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int OpenDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+struct Silent : DesignObserver {
+    void ResultReady(ShownResult, double) override {}
+    void VerdictDecided(int, bool) override {}
+};
+
+TransformerDesign CalculatedWorkedExample()
+{
+    TransformerDesign d{5, 8, 5000, 10, 30, 0.06, 50, 1.5, 0.05, 15};
+    Silent s;
+    EXPECT_FALSE(CalculateDesign(d, s));
+    return d;
+}
+
+// Each test works in a fresh directory, as the program does in its working directory.
+class ReportFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/otcalc-report-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        dir_ = pattern;
+        previous_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+    fs::path previous_;
+};
+
+TEST_F(ReportFileTest, WorkedExampleMatchesTheFixtureByteForByte)
+{
+    ReportFile report;
+    ASSERT_FALSE(report.CreateReport());
+    EXPECT_EQ(0u, fs::file_size("Результат.txt")) << "empty until written";
+    ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
+    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
+}
+
+TEST_F(ReportFileTest, ASecondReportReplacesTheFirst)
+{
+    TransformerDesign d = CalculatedWorkedExample();
+    {
+        ReportFile first;
+        ASSERT_FALSE(first.CreateReport());
+        d.OutputPower = 123456789;
+        ASSERT_FALSE(first.WriteReport(d));
+    }
+    ReportFile second;
+    ASSERT_FALSE(second.CreateReport());
+    ASSERT_FALSE(second.WriteReport(CalculatedWorkedExample()));
+    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
+}
+
+TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
+{
+    fs::create_directory("Результат.txt");
+    fs::create_directory("dir");
+    std::ofstream("plain") << "x";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Результат.txt", "I/O error 21"},
+        {"missing/Результат.txt", "File not found"},
+        {"plain/Результат.txt", "Invalid filename"},
+        {std::string(5000, 'a'), "Invalid filename"},
+    };
+    const int before = OpenDescriptors();
+    for (const auto& [path, message] : cases) {
+        ReportFile report(path);
+        const MaybeFailure failure = report.CreateReport();
+        ASSERT_TRUE(failure) << path;
+        EXPECT_EQ(message, failure->message) << path;
+    }
+    EXPECT_EQ(before, OpenDescriptors());
+}
+
+TEST_F(ReportFileTest, AFullDiskIsNoticedWhenTheFileIsClosed)
+{
+    fs::create_symlink("/dev/full", "Результат.txt");
+    const int before = OpenDescriptors();
+    {
+        ReportFile report;
+        ASSERT_FALSE(report.CreateReport());
+        const MaybeFailure failure = report.WriteReport(CalculatedWorkedExample());
+        ASSERT_TRUE(failure);
+        EXPECT_EQ("I/O error 28", failure->message);
+    }
+    EXPECT_EQ(before, OpenDescriptors());
+}
+
+TEST_F(ReportFileTest, FailingCalculationsLeaveTheFileEmptyAndNoDescriptorOpen)
+{
+    const int before = OpenDescriptors();
+    for (int i = 0; i < 10000; ++i) {
+        ReportFile report;
+        ASSERT_FALSE(report.CreateReport());
+        TransformerDesign zeros;
+        Silent s;
+        ASSERT_TRUE(CalculateDesign(zeros, s));
+    }
+    EXPECT_EQ(before, OpenDescriptors());
+    EXPECT_EQ(0u, fs::file_size("Результат.txt"));
+}
+
+TEST_F(ReportFileTest, ReadBackDecodesAndSplitsAtEveryLineEnd)
+{
+    std::ofstream("Результат.txt", std::ios::binary) << "\xC7\xE0\xE4\xE0\r\nab\rcd\nef\r\n\r\nlast";
+    auto read = ReadReportText();
+    ASSERT_TRUE(std::holds_alternative<ReportText>(read));
+    const std::vector<std::string> expected{"Зада", "ab", "cd", "ef", "", "last"};
+    EXPECT_EQ(expected, std::get<ReportText>(read).lines);
+}
+
+TEST_F(ReportFileTest, ReadBackOfTheWrittenReportGivesItsTwentyFourLines)
+{
+    ReportFile report;
+    ASSERT_FALSE(report.CreateReport());
+    ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
+    auto read = ReadReportText();
+    ASSERT_TRUE(std::holds_alternative<ReportText>(read));
+    const auto& lines = std::get<ReportText>(read).lines;
+    ASSERT_EQ(24u, lines.size());
+    EXPECT_EQ("Задаваемые", lines[0]);
+    EXPECT_EQ("Сопротивление анодной нагрузки (Ом)=5000.0000", lines[3]);
+    EXPECT_EQ("Получаемые", lines[11]);
+    EXPECT_EQ("Конец", lines[23]);
+}
+
+TEST_F(ReportFileTest, ReadBackOpenFailureNamesTheFullPathAndTheCause)
+{
+    auto read = ReadReportText();
+    ASSERT_TRUE(std::holds_alternative<Failure>(read));
+    EXPECT_EQ("Cannot open file \"" + (fs::current_path() / "Результат.txt").string() +
+                  "\". No such file or directory",
+              std::get<Failure>(read).message);
+}
+
+} // namespace
