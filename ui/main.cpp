@@ -1,0 +1,22 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "Unit1.h"
+#include "decimal_symbol.h"
+#include "message_boxes.h"
+#include "report_printer.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("otcalc"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
+
+    ModalMessageBoxes boxes;
+    DefaultReportPrinter printer;
+    TForm1 Form1(boxes, printer, SystemDecimalSymbol);
+    Form1.show();
+    // Closing the window by any means ends the program normally.
+    QApplication::exec();
+    return 0;
+}
