@@ -1,0 +1,140 @@
+// Each figure of the core beside the C library call it builds on, in one run.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calculation.h"
+#include "number_text.h"
+#include "report_file.h"
+
+namespace {
+
+const std::vector<std::string> kEntries{"5", "8", "5000", "10", "30", "0.06", "50", "1.5", "0.05", "15",
+                                        "0.966771722", "-2.5e1", "123456.789", "1E-3"};
+
+void BM_EntryToNumber(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const std::string& text : kEntries)
+            benchmark::DoNotOptimize(EntryToNumber(text, '.'));
+}
+BENCHMARK(BM_EntryToNumber);
+
+void BM_Baseline_strtod(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const std::string& text : kEntries)
+            benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
+}
+BENCHMARK(BM_Baseline_strtod);
+
+const std::vector<double> kValues{0.0438178046004133, 223.606797749979, 2236.06797749979, 98.3869910099908,
+                                  0.790569415042095, 0.195959179422654, 1e20, -2.5, 1e-6, 12.737733895469};
+
+void BM_NumberToDisplayText(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (double v : kValues)
+            benchmark::DoNotOptimize(NumberToDisplayText(v, ','));
+}
+BENCHMARK(BM_NumberToDisplayText);
+
+void BM_Baseline_snprintf15g(benchmark::State& state)
+{
+    char buf[64];
+    for (auto _ : state)
+        for (double v : kValues) {
+            std::snprintf(buf, sizeof buf, "%.15g", v);
+            benchmark::DoNotOptimize(buf);
+        }
+}
+BENCHMARK(BM_Baseline_snprintf15g);
+
+struct Silent : DesignObserver {
+    void ResultReady(ShownResult, double) override {}
+    void VerdictDecided(int, bool) override {}
+};
+
+TransformerDesign WorkedExample()
+{
+    return TransformerDesign{5, 8, 5000, 10, 30, 0.06, 50, 1.5, 0.05, 15};
+}
+
+void BM_CalculateDesign(benchmark::State& state)
+{
+    Silent observer;
+    for (auto _ : state) {
+        TransformerDesign d = WorkedExample();
+        benchmark::DoNotOptimize(CalculateDesign(d, observer));
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_CalculateDesign);
+
+class InTempDir {
+public:
+    InTempDir()
+    {
+        char pattern[] = "/tmp/otcalc-bench-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        old_ = getcwd(nullptr, 0);
+        if (chdir(dir_.c_str()) != 0)
+            std::abort();
+    }
+    ~InTempDir()
+    {
+        if (chdir(old_) != 0)
+            std::abort();
+        std::free(old_);
+        std::remove((dir_ + "/" + kReportFileName).c_str());
+        std::remove((dir_ + "/baseline.txt").c_str());
+        rmdir(dir_.c_str());
+    }
+
+private:
+    std::string dir_;
+    char* old_;
+};
+
+void BM_CreateAndWriteReport(benchmark::State& state)
+{
+    InTempDir dir;
+    TransformerDesign d = WorkedExample();
+    Silent observer;
+    CalculateDesign(d, observer);
+    for (auto _ : state) {
+        ReportFile report;
+        benchmark::DoNotOptimize(report.CreateReport());
+        benchmark::DoNotOptimize(report.WriteReport(d));
+    }
+}
+BENCHMARK(BM_CreateAndWriteReport);
+
+void BM_Baseline_fopenFputsFclose(benchmark::State& state)
+{
+    InTempDir dir;
+    TransformerDesign d = WorkedExample();
+    Silent observer;
+    CalculateDesign(d, observer);
+    const std::string bytes = ReportBytes(d);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\n', start) + 1;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    for (auto _ : state) {
+        std::FILE* f = std::fopen("baseline.txt", "wb");
+        for (const std::string& line : lines)
+            std::fputs(line.c_str(), f);
+        benchmark::DoNotOptimize(std::fclose(f));
+    }
+}
+BENCHMARK(BM_Baseline_fopenFputsFclose);
+
+} // namespace
