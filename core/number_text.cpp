@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -23,13 +24,20 @@ locale_t CLocale()
     return c;
 }
 
-// Rounds the decimal digit string half up at position `keep` (digits before it
-// stay). Returns true when the carry ran out of the front, i.e. the kept digits
-// became 1 followed by zeros and one more digit is needed in front.
-bool RoundHalfUp(std::string& digits, size_t keep)
+// A short run of decimal digits, kept off the heap: the writers run once per
+// label and line.
+struct Digits {
+    char digit[24];
+    size_t size = 0;
+};
+
+// Rounds the digits half up at position `keep` (digits before it stay). When the
+// carry runs out of the front the digits become 1 followed by zeros, one longer
+// than `keep`, and true is returned.
+bool RoundHalfUp(char* digits, size_t& size, size_t keep)
 {
-    bool up = keep < digits.size() && digits[keep] >= '5';
-    digits.resize(keep);
+    const bool up = keep < size && digits[keep] >= '5';
+    size = std::min(size, keep);
     if (!up)
         return false;
     for (size_t i = keep; i-- > 0;) {
@@ -39,22 +47,25 @@ bool RoundHalfUp(std::string& digits, size_t keep)
         }
         digits[i] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    digits[0] = '1';
+    digits[keep] = '0';
+    size = keep + 1;
     return true;
 }
 
 // The magnitude's significant digits, correctly rounded (ties to even) to
 // `significant` digits, and the decimal exponent of the first one.
-void SignificantDigits(double magnitude, int significant, std::string& digits, int& exponent)
+Digits SignificantDigits(double magnitude, int significant, int& exponent)
 {
-    char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
-    digits.clear();
+    char buf[48];
+    const int n = std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
+    Digits digits;
     int i = 0;
     for (; i < n && buf[i] != 'e'; ++i)
         if (IsDigit(buf[i]))
-            digits += buf[i];
+            digits.digit[digits.size++] = buf[i];
     exponent = std::atoi(buf + i + 1);
+    return digits;
 }
 
 std::string NonFiniteText(double value)
@@ -153,45 +164,48 @@ std::string NumberToDisplayText(double value, char decimalSeparator)
     if (!std::isfinite(value))
         return NonFiniteText(value);
 
-    std::string digits;
-    int exponent = 0; // of the first digit: value is about d.ddd × 10^exponent
-    SignificantDigits(std::fabs(value), 18, digits, exponent);
-    if (RoundHalfUp(digits, 15)) {
-        digits.pop_back();
+    int exponent = 0; // of the first digit: the value is about d.ddd × 10^exponent
+    Digits digits = SignificantDigits(std::fabs(value), 18, exponent);
+    if (RoundHalfUp(digits.digit, digits.size, 15)) {
+        --digits.size;
         ++exponent;
     }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    while (digits.size > 1 && digits.digit[digits.size - 1] == '0')
+        --digits.size;
 
-    std::string text;
+    char text[40];
+    size_t n = 0;
     if (value < 0)
-        text += '-';
+        text[n++] = '-';
     const int e = exponent + 1; // digits before the decimal mark
-    const int count = static_cast<int>(digits.size());
+    const int count = static_cast<int>(digits.size);
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
-            text += '0';
-            text += decimalSeparator;
-            text.append(static_cast<size_t>(-e), '0');
-            text += digits;
-        } else if (count <= e) {
-            text += digits;
-            text.append(static_cast<size_t>(e - count), '0');
+            text[n++] = '0';
+            text[n++] = decimalSeparator;
+            for (int z = 0; z < -e; ++z)
+                text[n++] = '0';
+            for (int i = 0; i < count; ++i)
+                text[n++] = digits.digit[i];
         } else {
-            text.append(digits, 0, static_cast<size_t>(e));
-            text += decimalSeparator;
-            text.append(digits, static_cast<size_t>(e));
+            for (int i = 0; i < e; ++i)
+                text[n++] = i < count ? digits.digit[i] : '0';
+            if (count > e) {
+                text[n++] = decimalSeparator;
+                for (int i = e; i < count; ++i)
+                    text[n++] = digits.digit[i];
+            }
         }
     } else {
-        text += digits[0];
+        text[n++] = digits.digit[0];
         if (count > 1) {
-            text += decimalSeparator;
-            text.append(digits, 1);
+            text[n++] = decimalSeparator;
+            for (int i = 1; i < count; ++i)
+                text[n++] = digits.digit[i];
         }
-        text += 'E';
-        text += std::to_string(exponent);
+        n += static_cast<size_t>(std::snprintf(text + n, sizeof text - n, "E%d", exponent));
     }
-    return text;
+    return std::string(text, n);
 }
 
 namespace {
@@ -210,10 +224,11 @@ std::string FixedFourDecimals(bool negative, std::string integer, std::string fr
 {
     fraction.resize(std::max<size_t>(fraction.size(), 5), '0');
     std::string all = integer + fraction;
-    const size_t keep = integer.size() + 4;
-    if (RoundHalfUp(all, keep))
-        integer.insert(integer.begin(), '0'); // the carry added one integer digit
-    const size_t intLen = integer.size();
+    size_t size = all.size();
+    size_t intLen = integer.size();
+    if (RoundHalfUp(all.data(), size, intLen + 4))
+        ++intLen; // the carry added one integer digit
+    all.resize(size);
     std::string text;
     if (negative)
         text += '-';
@@ -235,15 +250,12 @@ std::string NumberToReportText(double value)
     const double magnitude = std::fabs(value);
 
     if (magnitude >= 0x1p120) {
-        std::string digits;
         int exponent = 0;
-        SignificantDigits(magnitude, 18, digits, exponent);
-        if (RoundHalfUp(digits, 2)) {
-            digits.pop_back();
+        Digits digits = SignificantDigits(magnitude, 18, exponent);
+        if (RoundHalfUp(digits.digit, digits.size, 2))
             ++exponent;
-        }
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%c%c.%cE%c%04d", negative ? '-' : ' ', digits[0], digits[1],
+        std::snprintf(buf, sizeof buf, "%c%c.%cE%c%04d", negative ? '-' : ' ', digits.digit[0], digits.digit[1],
                       exponent < 0 ? '-' : '+', std::abs(exponent));
         return buf;
     }
@@ -264,9 +276,9 @@ std::string NumberToReportText(double value)
     const auto integerPart = static_cast<unsigned __int128>(magnitude);
     const int significant = integerPart >= PowerOfTen(k + 1) ? 19 : 18;
 
-    std::string digits;
     int exponent = 0;
-    SignificantDigits(magnitude, significant, digits, exponent);
+    const Digits significantDigits = SignificantDigits(magnitude, significant, exponent);
+    std::string digits(significantDigits.digit, significantDigits.size);
     const size_t intLen = static_cast<size_t>(exponent) + 1;
     if (intLen >= digits.size()) {
         digits.resize(intLen, '0');
