@@ -1,0 +1,203 @@
+#pragma once
+
+// What every window test shares: the offscreen platform unless a display was
+// chosen, a fresh working directory per test (the report file lands there),
+// recorders in place of the real boxes and printer, and a guard that fails a
+// test which leaves a modal box open instead of letting it hang the run.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "Unit1.h"
+#include "message_boxes.h"
+#include "report_printer.h"
+
+inline void UseOffscreenPlatformUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The offscreen platform cannot pass size hints on to a window manager and
+// says so for every window; that says nothing about the program.
+inline void QuietOffscreenNoise()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+            previous(type, context, text);
+    });
+}
+
+#define OTCALC_UI_TEST_MAIN(TestClass)          \
+    int main(int argc, char* argv[])            \
+    {                                           \
+        UseOffscreenPlatformUnlessSet();        \
+        QApplication app(argc, argv);           \
+        QuietOffscreenNoise();                  \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
+    }
+
+struct ShownBox {
+    enum Kind { Notice, Information, Error };
+    Kind kind;
+    QString text;
+    bool operator==(const ShownBox&) const = default;
+};
+
+inline char* toString(const ShownBox& box)
+{
+    static const char* const kinds[] = {"notice", "information", "error"};
+    return QTest::toString(QStringLiteral("%1: %2").arg(QLatin1String(kinds[box.kind]), box.text));
+}
+
+class BoxRecorder final : public MessageBoxes {
+public:
+    QList<ShownBox> shown;
+    void showNotice(const QString& text) override { shown.append({ShownBox::Notice, text}); }
+    void showInformation(const QString& text) override
+    {
+        shown.append({ShownBox::Information, text});
+    }
+    void showError(const QString& text) override { shown.append({ShownBox::Error, text}); }
+};
+
+class PrintRecorder final : public ReportPrinter {
+public:
+    struct Job {
+        QString text;
+        QFont font;
+    };
+    QList<Job> jobs;
+    MaybeFailure answer;
+    MaybeFailure printReport(const QString& text, const QFont& font) override
+    {
+        jobs.append({text, font});
+        return answer;
+    }
+};
+
+// A window wired to recorders, shown and active, with a fixed decimal symbol.
+struct WindowUnderTest {
+    BoxRecorder boxes;
+    PrintRecorder printer;
+    QString decimalSymbol;
+    std::unique_ptr<TForm1> window;
+
+    explicit WindowUnderTest(const QString& symbol = QStringLiteral(","))
+        : decimalSymbol(symbol)
+    {
+        window = std::make_unique<TForm1>(boxes, printer, [this] { return decimalSymbol; });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the window did not become active");
+    }
+    WindowUnderTest(const WindowUnderTest&) = delete;
+    WindowUnderTest& operator=(const WindowUnderTest&) = delete;
+
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        if (found == nullptr)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit* edit(int number) const
+    {
+        return control<QLineEdit>(QStringLiteral("Edit%1").arg(number).toLatin1().constData());
+    }
+    QLabel* label(int number) const
+    {
+        return control<QLabel>(QStringLiteral("Label%1").arg(number).toLatin1().constData());
+    }
+    QPlainTextEdit* view() const { return control<QPlainTextEdit>("RichEdit1"); }
+
+    void typeEntries(const QStringList& texts) const
+    {
+        for (int i = 0; i < 10; ++i)
+            edit(i + 1)->setText(i < texts.size() ? texts[i] : QString());
+    }
+    void calculate() const { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }
+
+    QStringList texts(ShownBox::Kind kind) const
+    {
+        QStringList result;
+        for (const ShownBox& box : boxes.shown)
+            if (box.kind == kind)
+                result.append(box.text);
+        return result;
+    }
+};
+
+class UiTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    // For the one test that opens real boxes and closes them itself.
+    void allowModalBoxes() { modalBoxesAllowed_ = true; }
+
+private slots:
+    void init()
+    {
+        previousDir_ = QDir::currentPath();
+        workDir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(workDir_->isValid());
+        QVERIFY(QDir::setCurrent(workDir_->path()));
+        modalBoxesAllowed_ = false;
+        strayBoxes_.clear();
+        guard_ = std::make_unique<QTimer>();
+        guard_->setInterval(200);
+        connect(guard_.get(), &QTimer::timeout, this, [this] { closeStrayBox(); });
+        guard_->start();
+    }
+
+    void cleanup()
+    {
+        guard_.reset();
+        if (!modalBoxesAllowed_)
+            closeStrayBox();
+        QDir::setCurrent(previousDir_);
+        workDir_.reset();
+        QVERIFY2(strayBoxes_.isEmpty(),
+                 qPrintable(QStringLiteral("modal box left open: ") + strayBoxes_.join(QLatin1String(" | "))));
+    }
+
+private:
+    void closeStrayBox()
+    {
+        if (modalBoxesAllowed_)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        QString description = modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            description += QStringLiteral(": ") + box->text();
+        strayBoxes_.append(description);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    QString previousDir_;
+    std::unique_ptr<QTemporaryDir> workDir_;
+    std::unique_ptr<QTimer> guard_;
+    QStringList strayBoxes_;
+    bool modalBoxesAllowed_ = false;
+};
