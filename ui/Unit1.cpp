@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QWindow>
 #include <array>
 #include <string>
@@ -82,11 +81,6 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource 
     ui.setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
-
-    // The tabs are switched by mouse or Ctrl+Tab only, so that Tab and Enter
-    // cycle through the entries and the button alone.
-    if (auto* tabs = ui.PageControl1->findChild<QTabBar*>())
-        tabs->setFocusPolicy(Qt::NoFocus);
 
     for (QLabel* label : ui.TabSheet1->findChildren<QLabel*>())
         SetLabelText(label, label->text());

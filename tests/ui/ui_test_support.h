@@ -32,13 +32,15 @@ inline void UseOffscreenPlatformUnlessSet()
 
 // The offscreen platform cannot pass size hints on to a window manager and
 // says so for every window; that says nothing about the program.
+inline QtMessageHandler previousMessageHandler = nullptr;
+
 inline void QuietOffscreenNoise()
 {
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.contains(QLatin1String("does not support propagateSizeHints")))
-            previous(type, context, text);
-    });
+    previousMessageHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.contains(QLatin1String("does not support propagateSizeHints")) && previousMessageHandler)
+                previousMessageHandler(type, context, text);
+        });
 }
 
 #define OTCALC_UI_TEST_MAIN(TestClass)          \
@@ -46,7 +48,6 @@ inline void QuietOffscreenNoise()
     {                                           \
         UseOffscreenPlatformUnlessSet();        \
         QApplication app(argc, argv);           \
-        QuietOffscreenNoise();                  \
         TestClass test;                         \
         return QTest::qExec(&test, argc, argv); \
     }
@@ -152,6 +153,9 @@ protected:
     void allowModalBoxes() { modalBoxesAllowed_ = true; }
 
 private slots:
+    // Installed here, after the test log's own handler, so it filters in front of it.
+    void initTestCase() { QuietOffscreenNoise(); }
+
     void init()
     {
         previousDir_ = QDir::currentPath();
