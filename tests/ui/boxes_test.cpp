@@ -1,0 +1,98 @@
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "application_title.h"
+#include "ui_test_support.h"
+
+namespace {
+
+struct SeenBox {
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QPoint centreOffset;
+};
+
+}  // namespace
+
+class BoxesTest : public UiTestCase {
+    Q_OBJECT
+
+private slots:
+    void realBoxes_data();
+    void realBoxes();
+};
+
+void BoxesTest::realBoxes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("closingKey");
+
+    QTest::newRow("notice, closed with Enter")
+        << "notice" << ApplicationTitle() << int(QMessageBox::NoIcon) << int(Qt::Key_Return);
+    QTest::newRow("information, closed with Esc")
+        << "information" << QStringLiteral("Information") << int(QMessageBox::Information) << int(Qt::Key_Escape);
+    QTest::newRow("error, closed with Enter")
+        << "error" << ApplicationTitle() << int(QMessageBox::Critical) << int(Qt::Key_Return);
+}
+
+void BoxesTest::realBoxes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    QFETCH(int, closingKey);
+    allowModalBoxes();
+    // The window is active and away from the middle: the box must still centre
+    // on the screen, not on the window.
+    WindowUnderTest t;
+    QVERIFY(t.window->frameGeometry().center() != QGuiApplication::primaryScreen()->availableGeometry().center());
+
+    const QString text = QStringLiteral("Не верно введены параметры Анодного тока!");
+    std::optional<SeenBox> seen;
+    std::function<void()> lookForBox;
+    lookForBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            QTimer::singleShot(10, lookForBox);
+            return;
+        }
+        SeenBox s;
+        s.caption = box->windowTitle();
+        s.icon = box->icon();
+        s.text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            s.buttons.append(button->text());
+        s.modality = box->windowModality();
+        s.centreOffset = box->frameGeometry().center()
+                         - QGuiApplication::primaryScreen()->availableGeometry().center();
+        seen = s;
+        QTest::keyClick(box, Qt::Key(closingKey));
+    };
+    QTimer::singleShot(0, lookForBox);
+
+    ModalMessageBoxes boxes;
+    if (kind == QLatin1String("notice"))
+        boxes.showNotice(text);
+    else if (kind == QLatin1String("information"))
+        boxes.showInformation(text);
+    else
+        boxes.showError(text);
+
+    QVERIFY(seen.has_value());
+    QCOMPARE(seen->caption, caption);
+    QCOMPARE(int(seen->icon), icon);
+    QCOMPARE(seen->text, text);
+    QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(seen->modality, Qt::ApplicationModal);
+    QVERIFY2(qAbs(seen->centreOffset.x()) <= 1 && qAbs(seen->centreOffset.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(seen->centreOffset.x()).arg(seen->centreOffset.y())));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+OTCALC_UI_TEST_MAIN(BoxesTest)
+#include "boxes_test.moc"
