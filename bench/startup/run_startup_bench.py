@@ -66,8 +66,16 @@ def start_xvfb():
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], 30)
-    number = os.read(read_end, 16).decode().strip() if ready else ""
+    # The number and its newline come in two writes; Xvfb fails if the pipe
+    # closes between them.
+    number = b""
+    while not number.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], 30)
+        chunk = os.read(read_end, 16) if ready else b""
+        if not chunk:
+            break
+        number += chunk
+    number = number.decode().strip()
     os.close(read_end)
     if not number:
         xvfb.kill()

@@ -1,0 +1,143 @@
+"""The real otcalc running on a Desktop in a fresh working directory, and the
+things a user does with it: typing entries, answering boxes, using the menu."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from desktop import TestFailure, die_with_parent, wait_until
+
+WINDOW_CAPTION = "Расчет выходного трансформатора для двухтактного каскада класса А"
+APPLICATION_TITLE = "Расчет выходного трансформатора для однотакного каскада класса А"
+REPORT_NAME = "Результат.txt"
+
+# Menu "Файл": its title sits at the left end of the menu bar, and its items open
+# in this order; arrow keys skip separators, so the index is all we need.
+FILE_MENU_AT = (20, 10)
+FILE_MENU_ITEMS = ("Новый расчет", "Печать", "Выход")
+
+LOCALES = {",": "ru_RU.UTF-8", ".": "C.UTF-8"}
+
+
+def report_lines(data):
+    return data.decode("cp1251", errors="replace").split("\r\n")
+
+
+class Session:
+    def __init__(self, desktop, program, decimal, extra_env=None):
+        self.desktop = desktop
+        self.workdir = tempfile.mkdtemp(prefix="otcalc-e2e-")
+        self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-runtime-")
+        env = desktop.env(LANG=LOCALES[decimal], XDG_RUNTIME_DIR=self.runtime_dir,
+                          QT_QPA_PLATFORM="xcb")
+        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE"):
+            env.pop(name, None)
+        env.update(extra_env or {})
+        self.log_path = os.path.join(self.workdir, "otcalc.log")
+        with open(self.log_path, "wb") as log:
+            self.process = subprocess.Popen([program], cwd=self.workdir, env=env,
+                                            stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                            preexec_fn=die_with_parent)
+        self.main_window = None
+
+    @property
+    def report_path(self):
+        return os.path.join(self.workdir, REPORT_NAME)
+
+    def log(self):
+        with open(self.log_path, "rb") as log:
+            return log.read().decode("utf-8", errors="replace")
+
+    def _alive(self):
+        if self.process.poll() is not None:
+            raise TestFailure(f"otcalc ended with {self.process.returncode}:\n{self.log()}")
+
+    def windows(self):
+        self._alive()
+        return self.desktop.windows_of(self.process.pid)
+
+    def wait_for_main_window(self):
+        self.main_window = wait_until("the main window", self.windows, timeout=60)[0]
+        caption = self.desktop.window_name(self.main_window)
+        if caption != WINDOW_CAPTION:
+            raise TestFailure(f"main window caption {caption!r}")
+        wait_until("the main window to take the focus",
+                   lambda: self.desktop.active_window() == self.main_window)
+        # Qt needs a moment after mapping before it handles keys reliably.
+        time.sleep(1)
+
+    def boxes(self):
+        return [w for w in self.windows() if w != self.main_window]
+
+    def wait_for_box(self):
+        """Waits for one box of the program and returns its window and title."""
+        box = wait_until("a box to open", self.boxes)[0]
+        return box, self.desktop.window_name(box)
+
+    def close_box(self, box):
+        wait_until("the box to take the focus", lambda: self.desktop.active_window() == box)
+        self.desktop.key("Return")
+        wait_until("the box to close", lambda: box not in self.windows())
+
+    def expect_no_box(self, settle=1.0):
+        time.sleep(settle)
+        extra = self.boxes()
+        if extra:
+            names = [self.desktop.window_name(w) for w in extra]
+            raise TestFailure(f"unexpected windows open: {names}")
+
+    def type_entries(self, texts):
+        """Types each text into the focused field and moves on with Enter."""
+        for text in texts:
+            if text:
+                self.desktop.type_text(text)
+            self.desktop.key("Return")
+
+    def wait_for_report(self, expected, timeout=60):
+        def matches():
+            self._alive()
+            try:
+                with open(self.report_path, "rb") as report:
+                    return report.read() == expected
+            except FileNotFoundError:
+                return False
+
+        try:
+            wait_until("the report file to match", matches, timeout=timeout)
+        except TestFailure:
+            raise TestFailure(self.report_difference(expected)) from None
+
+    def report_difference(self, expected):
+        try:
+            with open(self.report_path, "rb") as report:
+                actual = report.read()
+        except FileNotFoundError:
+            return f"{REPORT_NAME} was never written"
+        lines = [f"{REPORT_NAME} differs from the expected report:"]
+        for number, (want, got) in enumerate(
+                zip(report_lines(expected), report_lines(actual)), start=1):
+            if want != got:
+                lines.append(f"  line {number}: expected {want!r}, got {got!r}")
+        if len(actual) != len(expected):
+            lines.append(f"  {len(actual)} bytes, expected {len(expected)}")
+        return "\n".join(lines)
+
+    def choose_file_menu(self, item):
+        self.desktop.click(self.main_window, *FILE_MENU_AT)
+        wait_until("the Файл menu to open", self.boxes, timeout=10)
+        self.desktop.key(*["Down"] * (FILE_MENU_ITEMS.index(item) + 1), "Return")
+
+    def wait_for_exit(self, timeout=30):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure("otcalc did not end after Выход") from None
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Types the worked example into the real window with the keyboard, Enter moving
+from field to field and pressing the button, and checks the report file byte for
+byte; then a second calculation with an unreadable load resistance must show one
+notice and report the value kept from the first; the menu's Выход ends the
+program with exit code 0."""
+
+import argparse
+import os
+import sys
+
+from desktop import Desktop, TestFailure, clean_up_on_termination
+from otcalc_session import APPLICATION_TITLE, Session
+
+WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0{}06", "50", "1{}5", "0{}05", "15"]
+
+
+def read(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def run(session, decimal, fixtures, screenshot):
+    session.wait_for_main_window()
+
+    # Enter after the tenth field lands on the button; Enter there calculates.
+    session.type_entries([text.format(decimal) for text in WORKED_EXAMPLE])
+    session.desktop.key("Return")
+    session.wait_for_report(read(os.path.join(fixtures, "worked_example_report.txt")))
+    session.expect_no_box()
+    session.desktop.screenshot(screenshot, session.main_window)
+
+    # The focus stays on the button. Tab wraps round to the first field; entering a
+    # field with Tab or Enter selects its text, so typing replaces it.
+    session.desktop.key("Tab")
+    session.type_entries(["", "abc", "", "", "", "", "", "", "", "5"])
+    session.desktop.key("Return")
+    box, title = session.wait_for_box()
+    if title != APPLICATION_TITLE:
+        raise TestFailure(f"notice box titled {title!r}")
+    session.close_box(box)
+    session.wait_for_report(read(os.path.join(fixtures, "bad_entry_report.txt")))
+    session.expect_no_box()
+
+    session.choose_file_menu("Выход")
+    code = session.wait_for_exit()
+    if code != 0:
+        raise TestFailure(f"otcalc ended with exit code {code}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--decimal", choices=[",", "."], required=True)
+    parser.add_argument("--fixtures", default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    args = parser.parse_args()
+    clean_up_on_termination()
+
+    os.makedirs(args.out, exist_ok=True)
+    name = "comma" if args.decimal == "," else "point"
+    with Desktop(args.out) as desktop:
+        session = Session(desktop, args.program, args.decimal)
+        try:
+            run(session, args.decimal, args.fixtures,
+                os.path.join(args.out, f"after_calculation_{name}.png"))
+        except TestFailure as failure:
+            desktop.screenshot(os.path.join(args.out, f"failure_{name}.png"))
+            print(f"FAIL: {failure}\n--- otcalc output ---\n{session.log()}", file=sys.stderr)
+            return 1
+        finally:
+            session.close()
+    print(f"typed the worked example with '{args.decimal}', report and notice as expected")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
