@@ -1,0 +1,71 @@
+// One whole Calculate command in the window: ten entries read, the calculation,
+// thirteen labels, the report written and loaded into the view.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "Unit1.h"
+#include "message_boxes.h"
+#include "report_printer.h"
+
+namespace {
+
+class NoBoxes final : public MessageBoxes {
+public:
+    int shown = 0;
+    void showNotice(const QString&) override { ++shown; }
+    void showInformation(const QString&) override { ++shown; }
+    void showError(const QString&) override { ++shown; }
+};
+
+class NoPrinter final : public ReportPrinter {
+public:
+    MaybeFailure printReport(const QString&, const QFont&) override { return std::nullopt; }
+};
+
+void CalculateCommand(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    NoBoxes boxes;
+    NoPrinter printer;
+    TForm1 window(boxes, printer, [] { return QStringLiteral(","); });
+    window.show();
+    const char* entries[] = {"5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"};
+    for (int i = 0; i < 10; ++i)
+        window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(QString::fromLatin1(entries[i]));
+    auto* view = window.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+
+    for (auto _ : state) {
+        window.Button1Click();
+        benchmark::DoNotOptimize(view->document()->blockCount());
+    }
+
+    if (boxes.shown != 0 || view->document()->blockCount() != 24)
+        state.SkipWithError("the command did not run cleanly");
+    QDir::setCurrent(previous);
+}
+BENCHMARK(CalculateCommand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
