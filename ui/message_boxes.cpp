@@ -1,18 +1,41 @@
 #include "message_boxes.h"
 
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
 #include <QPushButton>
 
 #include "application_title.h"
 
 namespace {
 
+// Qt places a box without a parent before it knows its final size; the box
+// centres itself again once it is shown, so it sits in the middle of the screen.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const QScreen* screen = this->screen();
+        if (screen == nullptr)
+            return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
 void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    // Without a parent the box is centred on the screen, not over the window.
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
-    // No mnemonic: the button reads exactly "OK".
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // No parent: the box belongs to the screen, not to the window.
+    CentredMessageBox box(icon, caption, text, QMessageBox::Ok);
+    // No mnemonic and no picture: the button reads exactly "OK".
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon(QIcon());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
