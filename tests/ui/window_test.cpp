@@ -126,10 +126,14 @@ void WindowTest::pageChangeTakesFocusToFirstControl()
     auto* pages = t.control<QTabWidget>("PageControl1");
     t.edit(5)->setFocus();
 
-    pages->setCurrentIndex(1);
+    QTest::keyClick(t.edit(5), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), t.view());
-    pages->setCurrentIndex(0);
+    // Forward again wraps round to the first page, which starts at its first entry.
+    QTest::keyClick(t.view(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), t.edit(1));
+    QCOMPARE(t.view()->toPlainText(), QString());
 }
 
 void WindowTest::aboutNamesAuthorAndContact()
