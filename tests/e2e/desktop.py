@@ -155,8 +155,9 @@ class Desktop:
             time.sleep(KEY_DELAY_MS / 1000)
 
     def click(self, window, x, y):
-        self.xdotool("mousemove", "--sync", "--window", str(window), str(x), str(y),
-                     "click", "1")
+        # No --sync: xdotool then waits long when the pointer is already there.
+        # The server handles the move before the click anyway.
+        self.xdotool("mousemove", "--window", str(window), str(x), str(y), "click", "1")
 
     def screenshot(self, path, window="root"):
         """A PNG of the whole screen, or of one window with its frame and title bar."""

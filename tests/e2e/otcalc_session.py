@@ -32,9 +32,10 @@ class Session:
         self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-runtime-")
         env = desktop.env(LANG=LOCALES[decimal], XDG_RUNTIME_DIR=self.runtime_dir,
                           QT_QPA_PLATFORM="xcb")
-        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE"):
+        # The machine's own locale and printer choices must not reach the program.
+        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "PRINTER", "LPDEST", "CUPS_SERVER"):
             env.pop(name, None)
-        env.update(extra_env or {})
+        env.update({k: v for k, v in (extra_env or {}).items() if k == "CUPS_SERVER"})
         self.log_path = os.path.join(self.workdir, "otcalc.log")
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([program], cwd=self.workdir, env=env,

@@ -140,7 +140,9 @@ class PrintSpooler:
         os.chmod(self.path("spool", "tmp"), 0o1777)
 
         with open(self.path("etc", "cupsd.conf"), "w") as conf:
+            # Job files are kept so a test can read the document the program sent.
             conf.write(f"Listen {self.socket}\nLogLevel debug\nBrowsing No\nWebInterface No\n"
+                       "PreserveJobFiles Yes\n"
                        "DefaultAuthType None\n"
                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                        "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
@@ -218,6 +220,11 @@ class PrintSpooler:
             connection.close()
         return [(job.get("job-id"), job.get("job-name"), JOB_STATES.get(job.get("job-state")))
                 for job in ipp_groups(reply, IPP_JOB_GROUP)]
+
+    def job_document(self, job_id):
+        """The first document of a job as the program sent it."""
+        with open(self.path("spool", f"d{job_id:05d}-001"), "rb") as document:
+            return document.read()
 
     def error_log(self):
         try:

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Prints from the real window through a real CUPS scheduler into a PDF.
+
+With a default destination: after a calculation and a line typed into the report
+view, Файл → Печать leaves one completed job titled "Результат.txt" whose PDF
+holds every report line and the typed text, so what is printed is the view, not
+the file, on one page. With no destination at all: Печать brings up an error box titled with
+the application title, no job is queued, and the program goes on running."""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
+from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, report_lines
+from print_spooler import PrintSpooler
+
+SKIP = 77
+WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"]
+TYPED_INTO_VIEW = "Checked before printing "
+
+
+def words(text):
+    return re.sub(r"\s+", " ", text).strip()
+
+
+def pdf_text(path):
+    result = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True,
+                            encoding="utf-8", errors="replace", timeout=60)
+    return words(result.stdout)
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, encoding="utf-8",
+                          errors="replace", timeout=60).stdout
+    found = re.search(r"^Pages:\s+(\d+)", info, re.M)
+    return int(found.group(1)) if found else None
+
+
+def printed_pdf(spooler):
+    """The PDF that the cups-pdf printer wrote."""
+    pdfs = wait_until("the printer to write its PDF",
+                      lambda: [f for f in os.listdir(spooler.pdf_folder) if f.endswith(".pdf")])
+    if len(pdfs) != 1:
+        raise TestFailure(f"expected one printed PDF, found {pdfs}")
+    return os.path.join(spooler.pdf_folder, pdfs[0])
+
+
+def print_after_calculation(desktop, spooler, program, expected_report):
+    spooler.make_default()
+    session = Session(desktop, program, ",", spooler.env())
+    try:
+        session.wait_for_main_window()
+        session.type_entries(WORKED_EXAMPLE)
+        session.desktop.key("Return")
+        session.wait_for_report(expected_report)
+
+        # The report page gives the focus to the view, its cursor at the start.
+        session.desktop.key("ctrl+Tab")
+        session.desktop.type_text(TYPED_INTO_VIEW)
+        session.choose_file_menu("Печать")
+
+        jobs = wait_until("the print job to end", spooler.finished_jobs, timeout=120)
+        session.expect_no_box()
+        if [(title, state) for _, title, state in jobs] != [(REPORT_NAME, "completed")]:
+            raise TestFailure(f"expected one completed job titled {REPORT_NAME}, got {jobs}")
+        if spooler.jobs("not-completed"):
+            raise TestFailure(f"jobs left over: {spooler.jobs('not-completed')}")
+
+        # The printer's PDF has passed through PostScript, which loses the map from
+        # glyphs back to characters; the words are read from the document that the
+        # program handed to the spooler, and the printer's PDF is checked for its page.
+        pages = pdf_pages(printed_pdf(spooler))
+        if pages != 1:
+            raise TestFailure(f"the printer wrote {pages} pages, expected 1")
+        document = os.path.join(desktop.log_dir, "printed_document.pdf")
+        with open(document, "wb") as copy:
+            copy.write(spooler.job_document(jobs[0][0]))
+        printed = pdf_text(document)
+        missing = [line for line in report_lines(expected_report)
+                   if line and words(line) not in printed]
+        if words(TYPED_INTO_VIEW) not in printed:
+            missing.insert(0, TYPED_INTO_VIEW)
+        if missing:
+            raise TestFailure(f"the printout lacks {missing}; it reads: {printed!r}")
+
+        session.choose_file_menu("Выход")
+        if session.wait_for_exit() != 0:
+            raise TestFailure("otcalc did not end with exit code 0")
+    finally:
+        session.close()
+
+
+def print_without_printer(desktop, spooler, program):
+    spooler.remove_queue()
+    session = Session(desktop, program, ",", spooler.env())
+    try:
+        session.wait_for_main_window()
+        session.choose_file_menu("Печать")
+        box, title = session.wait_for_box()
+        if title != APPLICATION_TITLE:
+            raise TestFailure(f"error box titled {title!r}")
+        # Its text cannot be read from outside the program; the picture shows it.
+        desktop.screenshot(os.path.join(desktop.log_dir, "no_printer_box.png"), box)
+        session.close_box(box)
+        session.expect_no_box()
+        queued = spooler.run("lpstat", "-W", "all", "-o", check=False).stdout.strip()
+        if queued:
+            raise TestFailure(f"a job was queued without a printer: {queued}")
+
+        session.choose_file_menu("Выход")
+        if session.wait_for_exit() != 0:
+            raise TestFailure("otcalc did not end with exit code 0")
+    finally:
+        session.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--fixtures", default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    args = parser.parse_args()
+    clean_up_on_termination()
+
+    if os.geteuid() != 0:
+        print("SKIP: a private CUPS scheduler with the cups-pdf backend needs root")
+        return SKIP
+    with open(os.path.join(args.fixtures, "worked_example_report.txt"), "rb") as fixture:
+        expected_report = fixture.read()
+
+    os.makedirs(args.out, exist_ok=True)
+    with PrintSpooler() as spooler, Desktop(args.out) as desktop:
+        step = "printing after a calculation"
+        try:
+            print_after_calculation(desktop, spooler, args.program, expected_report)
+            step = "printing with no printer"
+            print_without_printer(desktop, spooler, args.program)
+        except TestFailure as failure:
+            desktop.screenshot(os.path.join(args.out, "failure.png"))
+            print(f"FAIL while {step}: {failure}", file=sys.stderr)
+            print(f"--- scheduler log, last lines ---\n"
+                  f"{os.linesep.join(spooler.error_log().splitlines()[-40:])}", file=sys.stderr)
+            return 1
+    print("printed one job with the report and the typed text; no printer gave an error box")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
