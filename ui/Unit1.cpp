@@ -17,12 +17,7 @@
 #include "report_file.h"
 #include "report_printer.h"
 
-#ifndef OTCALC_AUTHOR
-#define OTCALC_AUTHOR "the otcalc project"
-#endif
-#ifndef OTCALC_CONTACT
-#define OTCALC_CONTACT "the otcalc project's issue tracker"
-#endif
+// OTCALC_AUTHOR and OTCALC_CONTACT come from the build settings.
 
 namespace {
 
@@ -212,6 +207,8 @@ void TForm1::ShowFailure(const Failure& failure)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LocaleChange && watched == qApp)
+        ReadDecimalSeparator();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && watched == QApplication::focusWidget()
         && static_cast<QWidget*>(watched)->window() == this)
