@@ -67,8 +67,9 @@ bin=$root/usr/bin/otcalc
 # and no run path may point back into a build tree.
 dynamic=$(readelf -d "$bin")
 grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "the installed program carries a run path"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for soname in $(sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' <<<"$dynamic"); do
-  owner=$(dpkg -S "*/$soname" 2>/dev/null | head -1 | cut -d: -f1)
+  owner=$(dpkg -S "*/$multiarch/$soname" 2>/dev/null | head -1 | cut -d: -f1)
   if [ -z "$owner" ]; then
     fail "no installed package provides $soname"
   elif ! grep -qx "$owner" <<<"$depends"; then
