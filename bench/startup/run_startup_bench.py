@@ -154,7 +154,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
     parser.add_argument("--bare", required=True)
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
 
     xvfb, display_name = start_xvfb()
@@ -170,21 +170,28 @@ def main():
         xvfb.terminate()
         xvfb.wait()
 
-    def medians(program):
+    def figures(program):
         runs = results[program]
-        return [statistics.median(run[i] for run in runs) for i in range(3)]
+        columns = [[run[i] for run in runs] for i in range(3)]
+        return ([statistics.median(c) for c in columns], [min(c) for c in columns])
 
-    bare = medians(args.bare)
-    print(f"{args.runs} runs each, medians; Xvfb, no window manager")
-    print(f"{'program':<22}{'shown ms':>10}{'quit ms':>10}{'peak RSS MiB':>14}")
+    print(f"{args.runs} runs each, alternating; Xvfb, no window manager; "
+          f"load average {os.getloadavg()[0]:.2f} on {os.cpu_count()} CPUs")
+    print(f"{'':<22}{'shown ms':>18}{'quit ms':>18}{'peak RSS MiB':>18}")
+    print(f"{'':<22}{'median    min':>18}{'median    min':>18}{'median    min':>18}")
+    rows = {}
     for program in results:
-        shown, ended, rss = medians(program)
-        print(f"{os.path.basename(program):<22}{shown * 1000:>10.1f}{ended * 1000:>10.1f}"
-              f"{rss / 1024:>14.1f}")
-    shown, ended, rss = medians(args.program)
-    print(f"{'ratio to bare':<22}{shown / bare[0]:>10.2f}{ended / bare[1]:>10.2f}{rss / bare[2]:>14.2f}")
-    print("target: each ratio at most 1.20")
-
+        (shown, ended, rss), (shown_min, ended_min, rss_min) = figures(program)
+        rows[program] = (shown, shown_min, ended, ended_min, rss, rss_min)
+        print(f"{os.path.basename(program):<22}"
+              f"{shown * 1000:>10.1f}{shown_min * 1000:>8.1f}"
+              f"{ended * 1000:>10.1f}{ended_min * 1000:>8.1f}"
+              f"{rss / 1024:>10.1f}{rss_min / 1024:>8.1f}")
+    ratios = [a / b for a, b in zip(rows[args.program], rows[args.bare])]
+    print(f"{'ratio to bare':<22}" + "".join(
+        f"{ratios[i]:>10.2f}{ratios[i + 1]:>8.2f}" for i in (0, 2, 4)))
+    print("target: each ratio at most 1.20; timings on a busy machine are noisy, "
+          "the minima least so")
 
 if __name__ == "__main__":
     main()
