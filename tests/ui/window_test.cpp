@@ -104,7 +104,8 @@ void WindowTest::keyNavigation()
 
     WindowUnderTest t;
     t.control<QTabWidget>("PageControl1")->setCurrentIndex(page);
-    t.edit(1)->setText(QStringLiteral("12"));
+    for (int number = 1; number <= 10; ++number)
+        t.edit(number)->setText(QStringLiteral("x%1").arg(number));
     t.view()->setPlainText(QStringLiteral("report"));
     QWidget* start = t.control<QWidget>(from.toLatin1().constData());
     start->setFocus(Qt::TabFocusReason);
@@ -112,11 +113,16 @@ void WindowTest::keyNavigation()
 
     QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(QApplication::focusWidget()->objectName(), to);
-    // A calculation with nine empty entries shows nine notices and stops on its fault.
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus->objectName(), to);
+    // An entry reached from the keyboard has its whole text selected.
+    if (auto* entry = qobject_cast<QLineEdit*>(focus); entry != nullptr && focus != start)
+        QCOMPARE(entry->selectedText(), entry->text());
+    // A calculation of these entries shows ten notices and stops on its fault.
     QCOMPARE(!t.boxes.shown.isEmpty(), calculated);
     // Enter is never typed into a control.
-    QCOMPARE(t.edit(1)->text(), QStringLiteral("12"));
+    for (int number = 1; number <= 10; ++number)
+        QCOMPARE(t.edit(number)->text(), QStringLiteral("x%1").arg(number));
     QCOMPARE(t.view()->toPlainText(), QStringLiteral("report"));
 }
 
