@@ -76,6 +76,7 @@ private slots:
     void verdictColours();
     void newCalculationLeavesRedPatchOfOneBlank();
     void reportFileThatCannotBeCreatedLeavesWindowAlone();
+    void reportThatCannotBeWrittenKeepsTheView();
     void reportViewIsReplacedByEachCalculation();
     void decimalSymbolIsReadAgainOnLocaleChange();
 };
@@ -311,6 +312,23 @@ void CalculateTest::reportFileThatCannotBeCreatedLeavesWindowAlone()
     QCOMPARE(ValueLabelTexts(t), QStringList(kValueLabels.size(), QString()));
     QCOMPARE(t.view()->toPlainText(), QString());
     QCOMPARE(t.edit(3)->text(), QStringLiteral("x"));
+}
+
+void CalculateTest::reportThatCannotBeWrittenKeepsTheView()
+{
+    // A report that lands on a full disk.
+    if (!QFile::link(QStringLiteral("/dev/full"), QString::fromUtf8(kReportFileName)))
+        QSKIP("no /dev/full to write to");
+    WindowUnderTest t;
+    t.view()->setPlainText(QStringLiteral("earlier report"));
+    t.typeEntries(kWorkedExample);
+
+    t.calculate();
+
+    QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("I/O error 28.")}}));
+    QCOMPARE(t.label(25)->text(), QStringLiteral("0,044"));
+    QCOMPARE(t.label(38)->text(), kFits);
+    QCOMPARE(t.view()->toPlainText(), QStringLiteral("earlier report"));
 }
 
 void CalculateTest::reportViewIsReplacedByEachCalculation()
