@@ -25,6 +25,7 @@ void WindowTest::startsWithCaptionPlaceAndFocus()
 {
     WindowUnderTest t;
 
+    QCOMPARE(t.window->objectName(), QStringLiteral("Form1"));
     QCOMPARE(t.window->windowTitle(),
              QStringLiteral("Расчет выходного трансформатора для двухтактного каскада класса А"));
     // Nothing may be appended to the caption on the title bar.
