@@ -98,7 +98,11 @@ class Session:
 
     def wait_for_report(self, expected, timeout=60):
         def matches():
-            self._alive()
+            # Any box open now would hold the command up; say so rather than wait.
+            extra = self.boxes()
+            if extra:
+                names = [self.desktop.window_name(w) for w in extra]
+                raise TestFailure(f"a box opened while the report was awaited: {names}")
             try:
                 with open(self.report_path, "rb") as report:
                     return report.read() == expected
@@ -107,8 +111,8 @@ class Session:
 
         try:
             wait_until("the report file to match", matches, timeout=timeout)
-        except TestFailure:
-            raise TestFailure(self.report_difference(expected)) from None
+        except TestFailure as failure:
+            raise TestFailure(f"{failure}\n{self.report_difference(expected)}") from None
 
     def report_difference(self, expected):
         try:
