@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("otcalc"));
+    // Lets the desktop match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("otcalc"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
 
     ModalMessageBoxes boxes;

@@ -127,6 +127,11 @@ const std::vector<double D::*> kResults{
     &D::BuildHeight1,   &D::InsulationHeight1, &D::PitchFactor2,  &D::TurnsPerLayer2, &D::Layers2,
     &D::BuildHeight2,   &D::InsulationHeight2};
 
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Faults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(Faults, StopTheRunAtTheFaultingStep)
