@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "entries are read through the 80-bit extended format");
@@ -218,23 +219,20 @@ unsigned __int128 PowerOfTen(int n)
     return p;
 }
 
-// Keeps four decimals of integer.fraction, rounding half up on the fifth, and
-// writes the fixed form.
-std::string FixedFourDecimals(bool negative, std::string integer, std::string fraction)
+// Keeps four decimals of the digit string whose first `intLen` digits are the
+// integer part, rounding half up on the fifth, and writes the fixed form.
+std::string FixedFourDecimals(bool negative, std::string digits, size_t intLen)
 {
-    fraction.resize(std::max<size_t>(fraction.size(), 5), '0');
-    std::string all = integer + fraction;
-    size_t size = all.size();
-    size_t intLen = integer.size();
-    if (RoundHalfUp(all.data(), size, intLen + 4))
+    digits.resize(std::max(digits.size(), intLen + 5), '0');
+    size_t size = digits.size();
+    if (RoundHalfUp(digits.data(), size, intLen + 4))
         ++intLen; // the carry added one integer digit
-    all.resize(size);
     std::string text;
     if (negative)
         text += '-';
-    text.append(all, 0, intLen);
+    text.append(digits, 0, intLen);
     text += '.';
-    text.append(all, intLen, 4);
+    text.append(digits, intLen, 4);
     if (text.size() < 6)
         text.insert(0, 6 - text.size(), ' ');
     return text;
@@ -263,9 +261,10 @@ std::string NumberToReportText(double value)
     if (magnitude < 10) {
         char buf[48];
         std::snprintf(buf, sizeof buf, "%.17f", magnitude);
-        std::string_view s(buf);
-        const size_t point = s.find('.');
-        return FixedFourDecimals(negative, std::string(s.substr(0, point)), std::string(s.substr(point + 1)));
+        std::string digits(buf);
+        const size_t point = digits.find('.');
+        digits.erase(point, 1);
+        return FixedFourDecimals(negative, std::move(digits), point);
     }
 
     // 18 significant digits, or 19 when scaling by the power of ten that the binary
@@ -278,11 +277,7 @@ std::string NumberToReportText(double value)
 
     int exponent = 0;
     const Digits significantDigits = SignificantDigits(magnitude, significant, exponent);
-    std::string digits(significantDigits.digit, significantDigits.size);
-    const size_t intLen = static_cast<size_t>(exponent) + 1;
-    if (intLen >= digits.size()) {
-        digits.resize(intLen, '0');
-        return FixedFourDecimals(negative, digits, "");
-    }
-    return FixedFourDecimals(negative, digits.substr(0, intLen), digits.substr(intLen));
+    // Integer digits beyond the significant ones are zeros.
+    return FixedFourDecimals(negative, std::string(significantDigits.digit, significantDigits.size),
+                             static_cast<size_t>(exponent) + 1);
 }

@@ -102,21 +102,23 @@ ReportFile::ReportFile(std::string path) : path_(std::move(path)) {}
 
 ReportFile::~ReportFile()
 {
-    if (file_) {
-        // A command that failed keeps what had reached the disk: what is still
-        // buffered is dropped, not written behind the user's back.
-        __fpurge(file_);
-        std::fclose(file_);
-    }
+    Abandon();
+}
+
+void ReportFile::Abandon()
+{
+    if (!file_)
+        return;
+    // A command that failed keeps what had reached the disk: what is still
+    // buffered is dropped, not written behind the user's back.
+    __fpurge(file_);
+    std::fclose(file_);
+    file_ = nullptr;
 }
 
 MaybeFailure ReportFile::CreateReport()
 {
-    if (file_) {
-        __fpurge(file_);
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    Abandon();
     file_ = std::fopen(path_.c_str(), "wbe");
     if (!file_)
         return IoFailure();

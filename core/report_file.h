@@ -29,6 +29,8 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    void Abandon();
+
     std::string path_;
     std::FILE* file_ = nullptr;
 };

@@ -99,8 +99,7 @@ TForm1::~TForm1()
 void TForm1::Button1Click()
 {
     commandSeparator_ = decimalSeparator_;
-    const std::array<QLineEdit*, 10> entries{ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5,
-                                              ui.Edit6, ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit10};
+    const std::array<QLineEdit*, 10> entries = Entries();
 
     // A local, so the file is closed however the command ends.
     ReportFile report;
@@ -170,10 +169,14 @@ void TForm1::LoadReportView()
     ui.RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+std::array<QLineEdit*, 10> TForm1::Entries() const
+{
+    return {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit10};
+}
+
 void TForm1::NewClick()
 {
-    for (QLineEdit* entry : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7,
-                             ui.Edit8, ui.Edit9, ui.Edit10})
+    for (QLineEdit* entry : Entries())
         entry->clear();
     // The verdict labels keep their colour: only their text goes.
     for (QLabel* label : {ui.Label25, ui.Label26, ui.Label27, ui.Label28, ui.Label29, ui.Label30,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -49,6 +51,8 @@ private:
     void ResultReady(ShownResult which, double storedValue) override;
     void VerdictDecided(int winding, bool fits) override;
 
+    // The entry fields in row order, the order they are read in.
+    std::array<QLineEdit*, 10> Entries() const;
     void LoadReportView();
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
