@@ -11,6 +11,7 @@ up an error box titled with the application title, no job is queued, and the
 program goes on running."""
 
 import argparse
+import contextlib
 import os
 import re
 import subprocess
@@ -113,18 +114,25 @@ def expect_error_box_and_no_job(session, spooler, picture):
         raise TestFailure(f"a job was queued: before {before}, after {after}")
 
 
-def end_normally(session):
-    session.choose_file_menu("Выход")
-    if session.wait_for_exit() != 0:
-        raise TestFailure("otcalc did not end with exit code 0")
+@contextlib.contextmanager
+def running(desktop, spooler, program):
+    """A run of the program against the spooler that must end through Выход
+    with exit code 0."""
+    session = Session(desktop, program, ",", spooler.env())
+    try:
+        session.wait_for_main_window()
+        yield session
+        session.choose_file_menu("Выход")
+        if session.wait_for_exit() != 0:
+            raise TestFailure("otcalc did not end with exit code 0")
+    finally:
+        session.close()
 
 
 def print_after_kept_queue_is_deleted(desktop, spooler, program, second_queue):
     """The run keeps the printer of its first print; once that queue is gone,
     the next print must say so, not go quietly nowhere."""
-    session = Session(desktop, program, ",", spooler.env())
-    try:
-        session.wait_for_main_window()
+    with running(desktop, spooler, program) as session:
         done = len(spooler.finished_jobs())
         session.choose_file_menu("Печать")
         wait_until("the first print to end", lambda: len(spooler.finished_jobs()) > done,
@@ -135,34 +143,21 @@ def print_after_kept_queue_is_deleted(desktop, spooler, program, second_queue):
         spooler.add_queue(second_queue)
         spooler.make_default(second_queue)
         expect_error_box_and_no_job(session, spooler, "kept_queue_deleted_box.png")
-        end_normally(session)
-    finally:
-        session.close()
 
 
 def print_to_queue_that_rejects_jobs(desktop, spooler, program, queue):
     spooler.reject_jobs(queue)
-    session = Session(desktop, program, ",", spooler.env())
-    try:
-        session.wait_for_main_window()
+    with running(desktop, spooler, program) as session:
         expect_error_box_and_no_job(session, spooler, "rejecting_queue_box.png")
-        end_normally(session)
-    finally:
-        session.close()
 
 
 def print_without_printer(desktop, spooler, program, queue):
     spooler.remove_queue(queue)
-    session = Session(desktop, program, ",", spooler.env())
-    try:
-        session.wait_for_main_window()
+    with running(desktop, spooler, program) as session:
         expect_error_box_and_no_job(session, spooler, "no_printer_box.png")
         queued = spooler.run("lpstat", "-W", "all", "-o", check=False).stdout.strip()
         if queued:
             raise TestFailure(f"a job was queued without a printer: {queued}")
-        end_normally(session)
-    finally:
-        session.close()
 
 
 def main():
