@@ -11,7 +11,8 @@ namespace {
 std::string Convert(std::string_view in, const char* to, const char* from, std::string_view replacement)
 {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    // iconv_open reports failure as the handle (iconv_t)-1; the cast is its API.
+    if (cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
         throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
 
     // No character of either code page takes more than three bytes in the other,

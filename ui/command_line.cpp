@@ -49,7 +49,7 @@ QString HelpText()
 QString AsTyped(const QString& name, const QStringList& arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString option = arguments[i].section(QLatin1Char('='), 0, 0);
+        QString option = arguments[i].section(QLatin1Char('='), 0, 0);
         qsizetype dashes = 0;
         while (dashes < option.size() && option[dashes] == QLatin1Char('-'))
             ++dashes;
