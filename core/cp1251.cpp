@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ std::string Convert(std::string_view in, const char* to, const char* from, std::
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
 
+    // No character of either code page takes more than three bytes in the other,
+    // nor does a replacement.
     std::string out;
     out.resize(in.size() * 3 + 16);
     char* src = const_cast<char*>(in.data());
@@ -22,14 +25,12 @@ std::string Convert(std::string_view in, const char* to, const char* from, std::
     while (srcLeft > 0) {
         if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
             break;
-        if (errno == EILSEQ || errno == EINVAL) {
-            // A byte with no character: show a replacement rather than lose the rest.
-            size_t used = static_cast<size_t>(dst - out.data());
-            out.resize(used);
-            out.append(replacement);
-            out.resize(out.size() + srcLeft * 3 + 16);
-            dst = out.data() + used + replacement.size();
-            dstLeft = out.size() - used - replacement.size();
+        if ((errno == EILSEQ || errno == EINVAL) && dstLeft >= replacement.size()) {
+            // A byte with no character: show a replacement rather than lose the
+            // rest. The room set aside at the start covers every byte, so this
+            // costs no copy.
+            dst = std::copy(replacement.begin(), replacement.end(), dst);
+            dstLeft -= replacement.size();
             ++src;
             --srcLeft;
         } else {

@@ -1,6 +1,11 @@
 #include "io_error.h"
 
+#include <string.h>
+
 #include <cerrno>
+#include <charconv>
+
+#include "c_locale.h"
 
 std::string IoErrorMessage(int errnoValue)
 {
@@ -17,8 +22,22 @@ std::string IoErrorMessage(int errnoValue)
     case EACCES:
     case EPERM:
     case EROFS:
+    case EISDIR:
         return "File access denied";
-    default:
-        return "I/O error " + std::to_string(errnoValue);
+    default: {
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits, errnoValue).ptr;
+        return "I/O error " + std::string(digits, end);
     }
+    }
+}
+
+std::string CreateErrorMessage(int errnoValue)
+{
+    return IoErrorMessage(errnoValue == ENOENT ? ENOTDIR : errnoValue);
+}
+
+std::string ErrorDescription(int errnoValue)
+{
+    return strerror_l(errnoValue, CLocale());
 }

@@ -1,13 +1,15 @@
 #include "number_text.h"
 
-#include <locale.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <system_error>
 #include <utility>
+
+#include "c_locale.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "entries are read through the 80-bit extended format");
@@ -17,12 +19,6 @@ namespace {
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
 }
 
 // A short run of decimal digits, kept off the heap: the writers run once per
@@ -54,18 +50,28 @@ bool RoundHalfUp(char* digits, size_t& size, size_t keep)
     return true;
 }
 
+// Writes an integer in decimal; std::to_chars never looks at the locale.
+char* WriteInteger(char* first, char* last, int value)
+{
+    return std::to_chars(first, last, value).ptr;
+}
+
 // The magnitude's significant digits, correctly rounded (ties to even) to
 // `significant` digits, and the decimal exponent of the first one.
 Digits SignificantDigits(double magnitude, int significant, int& exponent)
 {
     char buf[48];
-    const int n = std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     Digits digits;
-    int i = 0;
-    for (; i < n && buf[i] != 'e'; ++i)
-        if (IsDigit(buf[i]))
-            digits.digit[digits.size++] = buf[i];
-    exponent = std::atoi(buf + i + 1);
+    const char* p = buf;
+    for (; p != end && *p != 'e'; ++p)
+        if (IsDigit(*p))
+            digits.digit[digits.size++] = *p;
+    exponent = 0;
+    if (p != end && ++p != end && *p == '+')
+        ++p;
+    std::from_chars(p, end, exponent);
     return digits;
 }
 
@@ -146,8 +152,9 @@ EntryReading EntryToNumber(std::string_view text, char decimalSeparator)
         normal += fracDigits;
     }
     if (exponent != 0) {
+        char buf[16];
         normal += 'e';
-        normal += std::to_string(exponent);
+        normal.append(buf, WriteInteger(buf, buf + sizeof buf, exponent));
     }
     const long double extended = strtold_l(normal.c_str(), nullptr, CLocale());
     if (std::isinf(extended))
@@ -204,7 +211,8 @@ std::string NumberToDisplayText(double value, char decimalSeparator)
             for (int i = 1; i < count; ++i)
                 text[n++] = digits.digit[i];
         }
-        n += static_cast<size_t>(std::snprintf(text + n, sizeof text - n, "E%d", exponent));
+        text[n++] = 'E';
+        n = static_cast<size_t>(WriteInteger(text + n, text + sizeof text, exponent) - text);
     }
     return std::string(text, n);
 }
@@ -252,19 +260,28 @@ std::string NumberToReportText(double value)
         Digits digits = SignificantDigits(magnitude, 18, exponent);
         if (RoundHalfUp(digits.digit, digits.size, 2))
             ++exponent;
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%c%c.%cE%c%04d", negative ? '-' : ' ', digits.digit[0], digits.digit[1],
-                      exponent < 0 ? '-' : '+', std::abs(exponent));
-        return buf;
+        // The exponent of a double has at most three digits; four are written.
+        const int e = std::abs(exponent);
+        const char text[] = {negative ? '-' : ' ',
+                             digits.digit[0],
+                             '.',
+                             digits.digit[1],
+                             'E',
+                             exponent < 0 ? '-' : '+',
+                             static_cast<char>('0' + e / 1000),
+                             static_cast<char>('0' + e / 100 % 10),
+                             static_cast<char>('0' + e / 10 % 10),
+                             static_cast<char>('0' + e % 10)};
+        return std::string(text, sizeof text);
     }
 
     if (magnitude < 10) {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "%.17f", magnitude);
-        std::string digits(buf);
-        const size_t point = digits.find('.');
-        digits.erase(point, 1);
-        return FixedFourDecimals(negative, std::move(digits), point);
+        // One integer digit, then the 17 decimals of the expansion.
+        char buf[32];
+        char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 17).ptr;
+        std::string digits(buf, end);
+        digits.erase(1, 1);
+        return FixedFourDecimals(negative, std::move(digits), 1);
     }
 
     // 18 significant digits, or 19 when scaling by the power of ten that the binary

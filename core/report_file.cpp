@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "cp1251.h"
@@ -84,9 +83,9 @@ std::string FullPath(const std::string& path)
 }
 
 // The system's wording, without what would clash with the sentence around it.
-std::string ErrorDescription(int errnoValue)
+std::string TrimmedDescription(int errnoValue)
 {
-    std::string text = std::strerror(errnoValue);
+    std::string text = ErrorDescription(errnoValue);
     while (!text.empty()) {
         const unsigned char last = static_cast<unsigned char>(text.back());
         if (last > ' ' && last != '.')
@@ -121,7 +120,7 @@ MaybeFailure ReportFile::CreateReport()
     Abandon();
     file_ = std::fopen(path_.c_str(), "wbe");
     if (!file_)
-        return IoFailure();
+        return Failure{CreateErrorMessage(errno)};
     return std::nullopt;
 }
 
@@ -155,7 +154,7 @@ std::variant<ReportText, Failure> ReadReportText(const std::string& path)
     std::FILE* file = std::fopen(path.c_str(), "rbe");
     if (!file) {
         const int err = errno;
-        return Failure{"Cannot open file \"" + FullPath(path) + "\". " + ErrorDescription(err)};
+        return Failure{"Cannot open file \"" + FullPath(path) + "\". " + TrimmedDescription(err)};
     }
     std::string bytes;
     char buf[8192];

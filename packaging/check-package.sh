@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a built tree, unpacks it into a scratch root and
-# checks that it installs like a desktop program: its control fields and
-# dependencies, its files, its desktop entry and icon, and that the installed
-# program starts headless and, on a real X server, closes cleanly with exit
-# code 0. Everything it makes lives in one temporary directory.
-# Usage: check-package.sh CPACK CPACK_CONFIG VERSION
+# checks that it installs like a desktop program: lintian finds no error and no
+# warning; its control fields and dependencies, its files, its desktop entry,
+# software-centre metadata, icons, manual pages, copyright and changelog; that
+# the installed program answers --help and --version without a display and
+# refuses an unknown option; and that it starts headless and, on a real X
+# server, closes cleanly with exit code 0. Everything it makes lives in one
+# temporary directory.
+# Usage: check-package.sh CPACK CPACK_CONFIG VERSION SOURCE_DIR
 set -uo pipefail
-cpack=$1 config=$2 version=$3
+cpack=$1 config=$2 version=$3 source_dir=$4
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/otcalc-package.XXXXXX")
 pids=()
@@ -42,7 +45,20 @@ for expected in "Package=otcalc" "Version=$version" "Architecture=$arch" "Sectio
   name=${expected%%=*} value=${expected#*=}
   [ "$(field "$name")" = "$value" ] || fail "$name is '$(field "$name")', expected '$value'"
 done
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[[ "$(field Maintainer)" =~ ^[^\<\>]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] ||
+  fail "Maintainer '$(field Maintainer)' is not Name <address>"
+
+# Debian's own checker. Informational tags are shown but pass; as root it only
+# adds a caution on standard error, which is kept apart.
+lintian --display-info --pedantic --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err"
+lintian_status=$?
+echo "lintian:"
+sed 's/^/  /' "$tmp/lintian.log"
+tags=$(grep -E '^[A-Z]: ' "$tmp/lintian.log")
+grep -Eq '^[EW]: ' <<<"$tags" && fail "lintian reports errors or warnings:"$'\n'"$(grep -E '^[EW]: ' <<<"$tags")"
+if ((lintian_status != 0)) && ! grep -Eq '^[EW]: ' <<<"$tags"; then
+  fail "lintian failed (exit code $lintian_status): $(cat "$tmp/lintian.err")"
+fi
 
 # Package names of Depends, without versions; alternatives count as well.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | grep -v '^$' | sort -u)
@@ -51,10 +67,18 @@ for pkg in libqt6widgets6 libqt6printsupport6; do
   grep -qx "$pkg" <<<"$depends" || fail "Depends does not name $pkg"
 done
 
-# Exactly the program, its launcher entry and its icon; nothing else from the tree.
+# Exactly what a desktop installation needs; nothing else from the tree.
+icon_sizes=(16 48 128 256)
+metainfo=./usr/share/metainfo/invalid.otcalc.otcalc.metainfo.xml
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
-expected_contents=$(printf '%s\n' ./usr/bin/otcalc ./usr/share/applications/otcalc.desktop \
-  ./usr/share/icons/hicolor/16x16/apps/otcalc.png | sort)
+expected_contents=$(
+  printf '%s\n' ./usr/bin/otcalc ./usr/share/applications/otcalc.desktop "$metainfo" \
+    ./usr/share/icons/hicolor/scalable/apps/otcalc.svg \
+    ./usr/share/man/man1/otcalc.1.gz ./usr/share/man/ru/man1/otcalc.1.gz \
+    ./usr/share/doc/otcalc/copyright ./usr/share/doc/otcalc/changelog.gz
+  for size in "${icon_sizes[@]}"; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/otcalc.png"; done |
+    sort)
+expected_contents=$(sort <<<"$expected_contents")
 [ "$contents" = "$expected_contents" ] ||
   fail "package holds other files than expected:"$'\n'"$(diff <(echo "$expected_contents") <(echo "$contents"))"
 
@@ -62,6 +86,11 @@ root=$tmp/root
 dpkg-deb -x "$deb" "$root" || die "dpkg-deb could not unpack the package"
 bin=$root/usr/bin/otcalc
 [ -x "$bin" ] || die "usr/bin/otcalc is missing or not executable"
+
+# Running the program in any way must leave its working directory as it was.
+expect_untouched() {
+  [ -z "$(ls -A "$1")" ] || fail "$2 left files in its working directory: $(ls -A "$1")"
+}
 
 # Every library the program loads directly must come with a declared dependency,
 # and no run path may point back into a build tree.
@@ -77,31 +106,85 @@ for soname in $(sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' <<<"$dynamic"); do
   fi
 done
 
-# --- desktop entry and icon -------------------------------------------------
+# --- the command line, with no display at all -------------------------------
+run() { # NAME ARGUMENTS...: runs the installed program, keeps its output and exit code
+  local name=$1
+  shift
+  (cd "$tmp/work-cli" && exec "$bin" "$@") >"$tmp/$name.out" 2>"$tmp/$name.err"
+  echo $? >"$tmp/$name.status"
+}
+mkdir "$tmp/work-cli"
+run help --help
+run version --version
+run unknown --no-such-option
+[ "$(cat "$tmp/help.status")" = 0 ] || fail "--help ended with exit code $(cat "$tmp/help.status"): $(cat "$tmp/help.err")"
+grep -q -- --version "$tmp/help.out" || fail "--help does not list --version: $(cat "$tmp/help.out")"
+[ -s "$tmp/help.err" ] && fail "--help wrote to standard error: $(cat "$tmp/help.err")"
+[ "$(cat "$tmp/version.status")" = 0 ] || fail "--version ended with exit code $(cat "$tmp/version.status")"
+[ "$(cat "$tmp/version.out")" = "otcalc $version" ] || fail "--version says '$(cat "$tmp/version.out")'"
+[ "$(cat "$tmp/unknown.status")" -ne 0 ] && [ "$(cat "$tmp/unknown.status")" -lt 128 ] ||
+  fail "an unknown option ended with exit code $(cat "$tmp/unknown.status")"
+[ -s "$tmp/unknown.out" ] && fail "an unknown option wrote to standard output: $(cat "$tmp/unknown.out")"
+[ "$(wc -l <"$tmp/unknown.err")" = 1 ] && grep -q -- --no-such-option "$tmp/unknown.err" ||
+  fail "an unknown option is not answered in one line naming it: $(cat "$tmp/unknown.err")"
+expect_untouched "$tmp/work-cli" "the command line"
+
+# --- manual pages, copyright, changelog ---------------------------------------
+for page in "$root/usr/share/man/man1/otcalc.1.gz" "$root/usr/share/man/ru/man1/otcalc.1.gz"; do
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$tmp/man.err")
+  [ -s "$tmp/man.err" ] && fail "man warns about $page: $(cat "$tmp/man.err")"
+  for word in --help --version Результат.txt; do
+    grep -q -- "$word" <<<"$rendered" || fail "${page#"$root"} does not mention $word"
+  done
+done
+copyright=$root/usr/share/doc/otcalc/copyright
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable: $(head -1 "$copyright")"
+# The licence text in it is the project's own, word for word.
+diff <(sed -n '/^Permission/,$p' "$source_dir/LICENSE") \
+  <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //; s/^\.$//') >"$tmp/licence.diff" ||
+  fail "the copyright file's licence differs from LICENSE:"$'\n'"$(cat "$tmp/licence.diff")"
+changelog_version=$(zcat "$root/usr/share/doc/otcalc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's latest entry is '$changelog_version', the package '$version'"
+
+# --- desktop entry, software-centre metadata and icons ------------------------
 entry=$root/usr/share/applications/otcalc.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 key() { sed -n "s/^$1=//p" "$entry"; }
 [ -x "$root/usr/bin/$(key Exec)" ] || fail "Exec '$(key Exec)' is not the installed program"
 [ -f "$root/usr/share/icons/hicolor/16x16/apps/$(key Icon).png" ] ||
   fail "Icon '$(key Icon)' names no installed icon"
-for k in 'Name\[ru\]' 'Comment\[ru\]' Comment; do
+for k in 'Name\[ru\]' 'Comment\[ru\]' Comment Keywords 'Keywords\[ru\]'; do
   [ -n "$(key "$k")" ] || fail "the entry has no $k"
 done
 [ "$(key Terminal)" = false ] || fail "Terminal is not false"
 # The report is written into the working directory, which must stay the one
 # the user's launcher chose.
 grep -q '^Path=' "$entry" && fail "the entry sets a working directory"
-file "$root/usr/share/icons/hicolor/16x16/apps/otcalc.png" | grep -q 'PNG image data, 16 x 16' ||
-  fail "the icon is not a 16 x 16 PNG: $(file -b "$root/usr/share/icons/hicolor/16x16/apps/otcalc.png")"
 
-# Starting and closing the program must leave its working directory as it was.
-expect_untouched() {
-  [ -z "$(ls -A "$1")" ] || fail "$2 left files in its working directory: $(ls -A "$1")"
-}
+appstreamcli validate --no-net "$root/$metainfo" >"$tmp/appstream.log" 2>&1 ||
+  fail "appstreamcli rejects the metadata: $(cat "$tmp/appstream.log")"
+grep -q '<launchable type="desktop-id">otcalc.desktop</launchable>' "$root/$metainfo" ||
+  fail "the metadata does not launch otcalc.desktop"
+grep -q "<release version=\"$version\"" "$root/$metainfo" || fail "the metadata has no release $version"
+
+# Every size shows one picture: the window's own 16-pixel icon, drawn again in
+# the SVG, from which the larger PNGs are rendered.
+svg=$root/usr/share/icons/hicolor/scalable/apps/otcalc.svg
+file -b "$svg" | grep -q 'SVG' || fail "the scalable icon is not SVG: $(file -b "$svg")"
+for size in "${icon_sizes[@]}"; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/otcalc.png
+  file "$png" | grep -q "PNG image data, $size x $size" || fail "the $size-pixel icon is $(file -b "$png")"
+  rsvg-convert --width "$size" --height "$size" "$svg" --output "$tmp/svg-$size.png" &&
+    difference=$(compare -metric AE "$tmp/svg-$size.png" "$png" null: 2>&1) && [ "$difference" = 0 ] ||
+    fail "the $size-pixel icon is not the SVG's picture (differing pixels: $difference)"
+done
 
 # --- headless start ---------------------------------------------------------
+# Chosen with Qt's own option, which must pass the program's command line.
 mkdir "$tmp/work-offscreen"
-(cd "$tmp/work-offscreen" && QT_QPA_PLATFORM=offscreen exec "$bin") >"$tmp/offscreen.log" 2>&1 &
+(cd "$tmp/work-offscreen" && exec "$bin" -platform offscreen) >"$tmp/offscreen.log" 2>&1 &
 pid=$!
 sleep 2
 if kill -0 "$pid" 2>/dev/null; then

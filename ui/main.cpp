@@ -2,12 +2,16 @@
 #include <QIcon>
 
 #include "Unit1.h"
+#include "command_line.h"
 #include "decimal_symbol.h"
 #include "message_boxes.h"
 #include "report_printer.h"
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("otcalc"));
     // Lets the desktop match the window to its menu entry.

@@ -7,6 +7,9 @@
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <QTextOption>
+#include <cups/cups.h>
+
+#include <cstring>
 
 namespace {
 
@@ -21,6 +24,26 @@ QRectF PrintableArea(const QPrinter& printer)
     layout.setMode(QPageLayout::StandardMode);
     layout.setMargins(layout.minimumMargins());
     return QRectF(layout.paintRectPixels(printer.resolution()));
+}
+
+// Asks the scheduler whether the queue still exists and takes jobs. Qt's print
+// engine hands a finished job to the queue without saying whether it was
+// refused, so without this a print to a queue that was deleted or that
+// rejects jobs would look like a success.
+bool QueueTakesJobs(const QString& printerName)
+{
+    // Qt names an instance of a queue "queue/instance".
+    const qsizetype slash = printerName.indexOf(QLatin1Char('/'));
+    const QByteArray queue = printerName.left(slash).toUtf8();
+    const QByteArray instance = slash < 0 ? QByteArray() : printerName.mid(slash + 1).toUtf8();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (dest == nullptr)
+        return false;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool takesJobs = accepting == nullptr || std::strcmp(accepting, "true") == 0;
+    cupsFreeDests(1, dest);
+    return takesJobs;
 }
 
 }  // namespace
@@ -41,7 +64,7 @@ MaybeFailure DefaultReportPrinter::printReport(const QString& text, const QFont&
     }
     printer->setDocName(ReportDocumentName());
     printer->setFullPage(true);
-    if (!printer->isValid() || !PrintPlainText(*printer, text, font))
+    if (!printer->isValid() || !QueueTakesJobs(printer->printerName()) || !PrintPlainText(*printer, text, font))
         return Failure{std::string(kPrinterNotValid)};
     if (found)
         printer_ = std::move(found);

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <tuple>
 
 #include "number_text.h"
+#include "process_locale.h"
 
 namespace {
 
@@ -18,11 +21,16 @@ void PrintTo(const Accepted& c, std::ostream* os)
     *os << '"' << c.text << "\" with '" << c.separator << "'";
 }
 
-class EntryAccepted : public testing::TestWithParam<Accepted> {};
+// Every case in every process locale: only the decimal symbol passed in counts.
+class EntryAccepted : public testing::TestWithParam<std::tuple<const char*, Accepted>> {
+protected:
+    ProcessLocale locale_{std::get<0>(GetParam())};
+};
 
 TEST_P(EntryAccepted, ReadsTheValue)
 {
-    const Accepted& c = GetParam();
+    ASSERT_TRUE(locale_.installed());
+    const Accepted& c = std::get<1>(GetParam());
     const EntryReading reading = EntryToNumber(c.text, c.separator);
     ASSERT_TRUE(std::holds_alternative<double>(reading)) << '"' << c.text << '"';
     const double value = std::get<double>(reading);
@@ -33,7 +41,7 @@ TEST_P(EntryAccepted, ReadsTheValue)
 
 // 0.96677172200000005553…, not the nearer …199999994451…: the text is read into the
 // extended format first, then rounded again to a double.
-INSTANTIATE_TEST_SUITE_P(Comma, EntryAccepted, testing::Values(
+const Accepted kWithComma[] = {
     Accepted{"12,5", ',', 12.5},
     Accepted{" 12 ", ',', 12},
     Accepted{"+7", ',', 7},
@@ -54,14 +62,26 @@ INSTANTIATE_TEST_SUITE_P(Comma, EntryAccepted, testing::Values(
     Accepted{"4,9e-324", ',', 0x1p-1074},
     Accepted{"0,966771722", ',', 0.96677172200000005553},
     Accepted{"1,7976931348623158e308", ',', 1.7976931348623157e308},
-    Accepted{"0,06", ',', 0.06}));
+    Accepted{"0,06", ',', 0.06}};
 
-INSTANTIATE_TEST_SUITE_P(Point, EntryAccepted, testing::Values(
+const Accepted kWithPoint[] = {
     Accepted{"12.5", '.', 12.5},
     Accepted{"  -2.5e1  ", '.', -25},
     Accepted{".", '.', 0.0},
     Accepted{"-.", '.', -0.0},
-    Accepted{"0.966771722", '.', 0.96677172200000005553}));
+    Accepted{"0.966771722", '.', 0.96677172200000005553}};
+
+std::string AcceptedName(const testing::TestParamInfo<std::tuple<const char*, Accepted>>& info)
+{
+    return LocaleTestName(std::get<0>(info.param)) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comma, EntryAccepted,
+                         testing::Combine(testing::ValuesIn(kProcessLocales), testing::ValuesIn(kWithComma)),
+                         AcceptedName);
+INSTANTIATE_TEST_SUITE_P(Point, EntryAccepted,
+                         testing::Combine(testing::ValuesIn(kProcessLocales), testing::ValuesIn(kWithPoint)),
+                         AcceptedName);
 
 struct Rejected {
     const char* text;

@@ -4,6 +4,7 @@
 
 #include "failure.h"
 #include "io_error.h"
+#include "process_locale.h"
 
 namespace {
 
@@ -32,10 +33,28 @@ TEST(IoErrorMessage, NamesTheCommonCausesAndNumbersTheRest)
         {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
         {EINVAL, "Invalid filename"},    {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
         {EACCES, "File access denied"},  {EPERM, "File access denied"},   {EROFS, "File access denied"},
-        {EISDIR, "I/O error 21"},        {ENOSPC, "I/O error 28"},        {EIO, "I/O error 5"},
+        {EISDIR, "File access denied"},  {ENOSPC, "I/O error 28"},        {EIO, "I/O error 5"},
+        {EBADF, "I/O error 9"},
     };
     for (const auto& [code, message] : cases)
         EXPECT_EQ(message, IoErrorMessage(code)) << code;
+}
+
+TEST(CreateErrorMessage, AMissingFileCanOnlyBeAMissingFolder)
+{
+    EXPECT_EQ("Invalid filename", CreateErrorMessage(ENOENT));
+    EXPECT_EQ("File access denied", CreateErrorMessage(EISDIR));
+    EXPECT_EQ("I/O error 28", CreateErrorMessage(ENOSPC));
+}
+
+TEST(ErrorDescription, IsEnglishInEveryLocale)
+{
+    for (const char* name : kProcessLocales) {
+        ProcessLocale locale(name);
+        ASSERT_TRUE(locale.installed());
+        EXPECT_EQ("No such file or directory", ErrorDescription(ENOENT)) << name;
+        EXPECT_EQ("Permission denied", ErrorDescription(EACCES)) << name;
+    }
 }
 
 } // namespace

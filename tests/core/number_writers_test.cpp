@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 #include "number_text.h"
+#include "process_locale.h"
 
 namespace {
 
@@ -48,25 +50,38 @@ void PrintTo(const Written& w, std::ostream* os)
     *os << w.report;
 }
 
-class NumberWriters : public testing::TestWithParam<Written> {};
+// Every example in every process locale: the texts depend on the decimal
+// symbol passed in, never on the locale the desktop set.
+class NumberWriters : public testing::TestWithParam<std::tuple<const char*, Written>> {
+protected:
+    const Written& Example() const { return std::get<1>(GetParam()); }
+    ProcessLocale locale_{std::get<0>(GetParam())};
+};
 
 TEST_P(NumberWriters, DisplayText)
 {
-    EXPECT_EQ(GetParam().display, NumberToDisplayText(GetParam().value, ','));
+    ASSERT_TRUE(locale_.installed());
+    EXPECT_EQ(Example().display, NumberToDisplayText(Example().value, ','));
 }
 
 TEST_P(NumberWriters, DisplayTextWithAPointHasThePointInPlaceOfTheComma)
 {
-    std::string expected = GetParam().display;
+    ASSERT_TRUE(locale_.installed());
+    std::string expected = Example().display;
     std::replace(expected.begin(), expected.end(), ',', '.');
-    EXPECT_EQ(expected, NumberToDisplayText(GetParam().value, '.'));
+    EXPECT_EQ(expected, NumberToDisplayText(Example().value, '.'));
 }
 
 TEST_P(NumberWriters, ReportText)
 {
-    EXPECT_EQ(GetParam().report, NumberToReportText(GetParam().value));
+    ASSERT_TRUE(locale_.installed());
+    EXPECT_EQ(Example().report, NumberToReportText(Example().value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, NumberWriters, testing::ValuesIn(kWritten));
+INSTANTIATE_TEST_SUITE_P(Examples, NumberWriters,
+                         testing::Combine(testing::ValuesIn(kProcessLocales), testing::ValuesIn(kWritten)),
+                         [](const auto& info) {
+                             return LocaleTestName(std::get<0>(info.param)) + "_" + std::to_string(info.index);
+                         });
 
 } // namespace

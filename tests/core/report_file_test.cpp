@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "calculation.h"
+#include "process_locale.h"
 #include "report_file.h"
 
 namespace fs = std::filesystem;
@@ -63,8 +64,19 @@ protected:
     fs::path previous_;
 };
 
-TEST_F(ReportFileTest, WorkedExampleMatchesTheFixtureByteForByte)
+// The report and the messages must read the same whatever locale the desktop
+// has switched the process to.
+class ReportFileInLocale : public ReportFileTest, public testing::WithParamInterface<const char*> {
+protected:
+    ProcessLocale locale_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, ReportFileInLocale, testing::ValuesIn(kProcessLocales),
+                         [](const auto& info) { return LocaleTestName(info.param); });
+
+TEST_P(ReportFileInLocale, WorkedExampleMatchesTheFixtureByteForByte)
 {
+    ASSERT_TRUE(locale_.installed());
     ReportFile report;
     ASSERT_FALSE(report.CreateReport());
     EXPECT_EQ(0u, fs::file_size("Результат.txt")) << "empty until written";
@@ -93,8 +105,8 @@ TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
     fs::create_directory("dir");
     std::ofstream("plain") << "x";
     const std::pair<std::string, std::string> cases[] = {
-        {"Результат.txt", "I/O error 21"},
-        {"missing/Результат.txt", "File not found"},
+        {"Результат.txt", "File access denied"},
+        {"missing/Результат.txt", "Invalid filename"},
         {"plain/Результат.txt", "Invalid filename"},
         {std::string(5000, 'a'), "Invalid filename"},
     };
@@ -106,6 +118,18 @@ TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
         EXPECT_EQ(message, failure->message) << path;
     }
     EXPECT_EQ(before, OpenDescriptors());
+}
+
+TEST_F(ReportFileTest, AWorkingDirectoryThatIsGoneIsAnInvalidFilename)
+{
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(dir_ / "gone");
+    ReportFile report;
+    const MaybeFailure failure = report.CreateReport();
+    fs::current_path(dir_);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ("Invalid filename", failure->message);
 }
 
 TEST_F(ReportFileTest, AFullDiskIsNoticedWhenTheFileIsClosed)
@@ -145,6 +169,23 @@ TEST_F(ReportFileTest, ReadBackDecodesAndSplitsAtEveryLineEnd)
     EXPECT_EQ(expected, std::get<ReportText>(read).lines);
 }
 
+TEST_F(ReportFileTest, ReadBackOfManyUndefinedBytesTakesLinearTime)
+{
+    // 0x98 has no character in Windows-1251. A decoder that copies the rest of
+    // the buffer at each one would not finish this within the test's time.
+    const size_t count = size_t{1} << 20;
+    std::ofstream("Результат.txt", std::ios::binary) << "\xC0" + std::string(count, '\x98') + "\xFF";
+    auto read = ReadReportText();
+    ASSERT_TRUE(std::holds_alternative<ReportText>(read));
+    const auto& lines = std::get<ReportText>(read).lines;
+    ASSERT_EQ(1u, lines.size());
+    std::string expected = "А";
+    for (size_t i = 0; i < count; ++i)
+        expected += "\xEF\xBF\xBD";
+    expected += "я";
+    EXPECT_TRUE(expected == lines[0]);
+}
+
 TEST_F(ReportFileTest, ReadBackOfTheWrittenReportGivesItsTwentyFourLines)
 {
     ReportFile report;
@@ -160,8 +201,9 @@ TEST_F(ReportFileTest, ReadBackOfTheWrittenReportGivesItsTwentyFourLines)
     EXPECT_EQ("Конец", lines[23]);
 }
 
-TEST_F(ReportFileTest, ReadBackOpenFailureNamesTheFullPathAndTheCause)
+TEST_P(ReportFileInLocale, ReadBackOpenFailureNamesTheFullPathAndTheCauseInEnglish)
 {
+    ASSERT_TRUE(locale_.installed());
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<Failure>(read));
     EXPECT_EQ("Cannot open file \"" + (fs::current_path() / "Результат.txt").string() +

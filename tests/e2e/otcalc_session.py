@@ -21,6 +21,17 @@ FILE_MENU_ITEMS = ("Новый расчет", "Печать", "Выход")
 LOCALES = {",": "ru_RU.UTF-8", ".": "C.UTF-8"}
 
 
+def require_locale(name):
+    """A locale that is not generated leaves the program's C library in "C"
+    without a word, and a run under it would not see what users see."""
+    listed = subprocess.run(["locale", "-a"], capture_output=True, encoding="utf-8",
+                            errors="replace").stdout.split()
+    normal = name.replace("UTF-8", "utf8")
+    if name not in listed and normal not in listed:
+        raise TestFailure(f"the locale {name} is not generated on this machine "
+                          f"(locale -a lists {listed})")
+
+
 def report_lines(data):
     return data.decode("cp1251", errors="replace").split("\r\n")
 
@@ -28,6 +39,7 @@ def report_lines(data):
 class Session:
     def __init__(self, desktop, program, decimal, extra_env=None):
         self.desktop = desktop
+        require_locale(LOCALES[decimal])
         self.workdir = tempfile.mkdtemp(prefix="otcalc-e2e-")
         self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-runtime-")
         env = desktop.env(LANG=LOCALES[decimal], XDG_RUNTIME_DIR=self.runtime_dir,

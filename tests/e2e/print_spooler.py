@@ -1,11 +1,11 @@
 """A private CUPS scheduler for one test: its own configuration, spool and socket
 in a temporary folder, so a scheduler the machine already runs is neither used
-nor disturbed, and a cups-pdf queue whose PDFs land in a folder of the test's own.
+nor disturbed, and cups-pdf queues whose PDFs land in a folder of the test's own.
 
 cups-pdf reads its settings only from /etc/cups: for a device URI cups-pdf:/NAME
-it takes /etc/cups/cups-pdf-NAME.conf. That one file is the only thing the
-spooler adds outside its folder; it is removed again on close, and a file of that
-name that was there before is put back."""
+it takes /etc/cups/cups-pdf-NAME.conf. Those files, one a queue, are the only
+things the spooler adds outside its folder; they are removed again on close, and
+a file of such a name that was there before is put back."""
 
 import glob
 import http.client
@@ -98,8 +98,8 @@ class PrintSpooler:
         self.root = None
         self.cupsd = None
         self.queue = f"{QUEUE_PREFIX}{os.getpid()}"
-        self.settings = CUPS_PDF_SETTINGS.format(self.queue)
-        self.settings_backup = None
+        # Settings file of each queue added, and where a file it replaced was put.
+        self.settings = {}
 
     def __enter__(self):
         try:
@@ -158,13 +158,6 @@ class PrintSpooler:
                        f"AccessLog {self.path('log', 'access_log')}\n"
                        f"PageLog {self.path('log', 'page_log')}\nSystemGroup root\n")
 
-        if os.path.lexists(self.settings):
-            self.settings_backup = self.path("cups-pdf-settings.backup")
-            shutil.move(self.settings, self.settings_backup)
-        with open(self.settings, "w") as conf:
-            conf.write(f"Out {self.pdf_folder}\nSpool {self.path('pdf-spool')}\n"
-                       f"Log {self.path('pdf-log')}\n")
-
         with open(self.path("log", "cupsd.out"), "wb") as log:
             self.cupsd = subprocess.Popen(
                 ["/usr/sbin/cupsd", "-f", "-c", self.path("etc", "cupsd.conf"),
@@ -177,8 +170,21 @@ class PrintSpooler:
             return "is running" in self.run("lpstat", "-r", check=False).stdout
 
         wait_until("the print scheduler to start", running)
-        self.run("lpadmin", "-p", self.queue, "-v", f"cups-pdf:/{self.queue}", "-E",
-                 "-P", CUPS_PDF_MODEL)
+        self.add_queue(self.queue)
+
+    def add_queue(self, queue):
+        """A cups-pdf queue named queue, enabled and accepting jobs."""
+        if queue not in self.settings:
+            settings = CUPS_PDF_SETTINGS.format(queue)
+            backup = None
+            if os.path.lexists(settings):
+                backup = self.path(f"{os.path.basename(settings)}.backup")
+                shutil.move(settings, backup)
+            self.settings[queue] = (settings, backup)
+            with open(settings, "w") as conf:
+                conf.write(f"Out {self.pdf_folder}\nSpool {self.path('pdf-spool')}\n"
+                           f"Log {self.path('pdf-log')}\n")
+        self.run("lpadmin", "-p", queue, "-v", f"cups-pdf:/{queue}", "-E", "-P", CUPS_PDF_MODEL)
 
     def run(self, *command, check=True):
         result = subprocess.run(list(command), env=self.env(), capture_output=True,
@@ -187,25 +193,28 @@ class PrintSpooler:
             raise TestFailure(f"{' '.join(command)} failed: {result.stderr}")
         return result
 
-    def make_default(self):
-        self.run("lpadmin", "-d", self.queue)
+    def make_default(self, queue=None):
+        self.run("lpadmin", "-d", queue or self.queue)
 
-    def remove_queue(self):
-        self.run("lpadmin", "-x", self.queue)
+    def remove_queue(self, queue=None):
+        self.run("lpadmin", "-x", queue or self.queue)
+
+    def reject_jobs(self, queue):
+        self.run("cupsreject", queue)
 
     def jobs(self, which):
-        """Job ids of the queue, "completed" or "not-completed"."""
+        """Job ids of every queue, "completed", "not-completed" or "all"."""
         listing = self.run("lpstat", "-W", which, "-o", check=False).stdout
         return [line.split()[0] for line in listing.splitlines() if line.strip()]
 
-    def finished_jobs(self):
+    def finished_jobs(self, queue=None):
         """(job id, title, state) of every job that has ended, asked of the
         scheduler itself: lpstat does not show a job's title."""
         request = struct.pack(">BBHI", 2, 0, IPP_GET_JOBS, 1) + bytes([IPP_OPERATION_GROUP])
         request += ipp_attribute(IPP_CHARSET, "attributes-charset", "utf-8")
         request += ipp_attribute(IPP_LANGUAGE, "attributes-natural-language", "en")
         request += ipp_attribute(IPP_URI, "printer-uri",
-                                 f"ipp://localhost/printers/{self.queue}")
+                                 f"ipp://localhost/printers/{queue or self.queue}")
         request += ipp_attribute(IPP_KEYWORD, "which-jobs", "completed")
         request += ipp_attribute(IPP_KEYWORD, "requested-attributes", "all")
         request += ipp_attribute(IPP_KEYWORD, "", "job-name")
@@ -213,7 +222,7 @@ class PrintSpooler:
         request += bytes([IPP_END])
         connection = UnixHTTPConnection(self.socket)
         try:
-            connection.request("POST", f"/printers/{self.queue}", request,
+            connection.request("POST", f"/printers/{queue or self.queue}", request,
                                {"Content-Type": "application/ipp"})
             reply = connection.getresponse().read()
         finally:
@@ -242,9 +251,11 @@ class PrintSpooler:
                 self.cupsd.kill()
                 self.cupsd.wait()
         if self.root is not None:
-            if os.path.lexists(self.settings):
-                os.remove(self.settings)
-            if self.settings_backup is not None:
-                shutil.move(self.settings_backup, self.settings)
+            for settings, backup in self.settings.values():
+                if os.path.lexists(settings):
+                    os.remove(settings)
+                if backup is not None:
+                    shutil.move(backup, settings)
+            self.settings = {}
             shutil.rmtree(self.root, ignore_errors=True)
             self.root = None

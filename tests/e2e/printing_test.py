@@ -4,10 +4,14 @@
 With a default destination: after a calculation and a line typed into the report
 view, Файл → Печать leaves one completed job titled "Результат.txt" whose PDF
 holds every report line and the typed text, so what is printed is the view, not
-the file, on one page. With no destination at all: Печать brings up an error box titled with
-the application title, no job is queued, and the program goes on running."""
+the file, on one page. When the printer that a run has kept is deleted and another
+queue made the default, and when the default queue rejects jobs, Печать brings up
+the error box and nothing is printed. With no destination at all: Печать brings
+up an error box titled with the application title, no job is queued, and the
+program goes on running."""
 
 import argparse
+import contextlib
 import os
 import re
 import subprocess
@@ -15,7 +19,7 @@ import sys
 
 from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
 from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, report_lines
-from print_spooler import PrintSpooler
+from print_spooler import QUEUE_PREFIX, PrintSpooler
 
 SKIP = 77
 WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"]
@@ -93,28 +97,67 @@ def print_after_calculation(desktop, spooler, program, expected_report):
         session.close()
 
 
-def print_without_printer(desktop, spooler, program):
-    spooler.remove_queue()
+def expect_error_box_and_no_job(session, spooler, picture):
+    """Печать must answer with the error box and leave the spooler's jobs as
+    they were."""
+    before = spooler.jobs("all")
+    session.choose_file_menu("Печать")
+    box, title = session.wait_for_box()
+    if title != APPLICATION_TITLE:
+        raise TestFailure(f"error box titled {title!r}")
+    # Its text cannot be read from outside the program; the picture shows it.
+    session.desktop.screenshot(os.path.join(session.desktop.log_dir, picture), box)
+    session.close_box(box)
+    session.expect_no_box()
+    after = spooler.jobs("all")
+    if after != before:
+        raise TestFailure(f"a job was queued: before {before}, after {after}")
+
+
+@contextlib.contextmanager
+def running(desktop, spooler, program):
+    """A run of the program against the spooler that must end through Выход
+    with exit code 0."""
     session = Session(desktop, program, ",", spooler.env())
     try:
         session.wait_for_main_window()
-        session.choose_file_menu("Печать")
-        box, title = session.wait_for_box()
-        if title != APPLICATION_TITLE:
-            raise TestFailure(f"error box titled {title!r}")
-        # Its text cannot be read from outside the program; the picture shows it.
-        desktop.screenshot(os.path.join(desktop.log_dir, "no_printer_box.png"), box)
-        session.close_box(box)
-        session.expect_no_box()
-        queued = spooler.run("lpstat", "-W", "all", "-o", check=False).stdout.strip()
-        if queued:
-            raise TestFailure(f"a job was queued without a printer: {queued}")
-
+        yield session
         session.choose_file_menu("Выход")
         if session.wait_for_exit() != 0:
             raise TestFailure("otcalc did not end with exit code 0")
     finally:
         session.close()
+
+
+def print_after_kept_queue_is_deleted(desktop, spooler, program, second_queue):
+    """The run keeps the printer of its first print; once that queue is gone,
+    the next print must say so, not go quietly nowhere."""
+    with running(desktop, spooler, program) as session:
+        done = len(spooler.finished_jobs())
+        session.choose_file_menu("Печать")
+        wait_until("the first print to end", lambda: len(spooler.finished_jobs()) > done,
+                   timeout=120)
+        session.expect_no_box()
+
+        spooler.remove_queue()
+        spooler.add_queue(second_queue)
+        spooler.make_default(second_queue)
+        expect_error_box_and_no_job(session, spooler, "kept_queue_deleted_box.png")
+
+
+def print_to_queue_that_rejects_jobs(desktop, spooler, program, queue):
+    spooler.reject_jobs(queue)
+    with running(desktop, spooler, program) as session:
+        expect_error_box_and_no_job(session, spooler, "rejecting_queue_box.png")
+
+
+def print_without_printer(desktop, spooler, program, queue):
+    spooler.remove_queue(queue)
+    with running(desktop, spooler, program) as session:
+        expect_error_box_and_no_job(session, spooler, "no_printer_box.png")
+        queued = spooler.run("lpstat", "-W", "all", "-o", check=False).stdout.strip()
+        if queued:
+            raise TestFailure(f"a job was queued without a printer: {queued}")
 
 
 def main():
@@ -132,19 +175,25 @@ def main():
         expected_report = fixture.read()
 
     os.makedirs(args.out, exist_ok=True)
+    second_queue = f"{QUEUE_PREFIX}second_{os.getpid()}"
     with PrintSpooler() as spooler, Desktop(args.out) as desktop:
         step = "printing after a calculation"
         try:
             print_after_calculation(desktop, spooler, args.program, expected_report)
+            step = "printing after the kept queue was deleted"
+            print_after_kept_queue_is_deleted(desktop, spooler, args.program, second_queue)
+            step = "printing to a queue that rejects jobs"
+            print_to_queue_that_rejects_jobs(desktop, spooler, args.program, second_queue)
             step = "printing with no printer"
-            print_without_printer(desktop, spooler, args.program)
+            print_without_printer(desktop, spooler, args.program, second_queue)
         except TestFailure as failure:
             desktop.screenshot(os.path.join(args.out, "failure.png"))
             print(f"FAIL while {step}: {failure}", file=sys.stderr)
             print(f"--- scheduler log, last lines ---\n"
                   f"{os.linesep.join(spooler.error_log().splitlines()[-40:])}", file=sys.stderr)
             return 1
-    print("printed one job with the report and the typed text; no printer gave an error box")
+    print("printed one job with the report and the typed text; a deleted kept queue, a queue "
+          "that rejects jobs and no printer each gave an error box and no job")
     return 0
 
 

@@ -116,6 +116,9 @@ void CalculateTest::workedExample()
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
     QCOMPARE(ValueLabelTexts(t), labels);
     QCOMPARE(t.window->design().AnodeCurrent, 0.06);
+    QFile fixture(QStringLiteral(OTCALC_FIXTURES "/worked_example_report.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QCOMPARE(ReportBytes(), fixture.readAll());
     // The entries stay as typed and the page does not change.
     QCOMPARE(t.edit(6)->text(), entries[5]);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 0);
@@ -307,7 +310,7 @@ void CalculateTest::reportFileThatCannotBeCreatedLeavesWindowAlone()
     t.calculate();
 
     // No notice for the bad row: no entry was read.
-    QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("I/O error 21.")}}));
+    QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("File access denied.")}}));
     QVERIFY(t.window->design() == TransformerDesign{});
     QCOMPARE(ValueLabelTexts(t), QStringList(kValueLabels.size(), QString()));
     QCOMPARE(t.view()->toPlainText(), QString());

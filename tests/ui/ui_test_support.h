@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <clocale>
 #include <memory>
 
 #include "Unit1.h"
@@ -43,11 +44,30 @@ inline void QuietOffscreenNoise()
         });
 }
 
+// A run meant for a user's locale must really be in it: a locale that is not
+// generated leaves the C library in "C" without a word, and the run would
+// prove nothing. QApplication has switched the C library by now, as it does
+// for the program.
+inline bool InTheExpectedLocale()
+{
+    const QByteArray expected = qgetenv("OTCALC_EXPECT_LOCALE");
+    if (expected.isEmpty())
+        return true;
+    const char* active = setlocale(LC_ALL, nullptr);
+    if (active != nullptr && expected == active)
+        return true;
+    qCritical("expected the C library in the locale %s, it is in %s; is the locale generated?",
+              expected.constData(), active != nullptr ? active : "(none)");
+    return false;
+}
+
 #define OTCALC_UI_TEST_MAIN(TestClass)          \
     int main(int argc, char* argv[])            \
     {                                           \
         UseOffscreenPlatformUnlessSet();        \
         QApplication app(argc, argv);           \
+        if (!InTheExpectedLocale())             \
+            return 1;                           \
         TestClass test;                         \
         return QTest::qExec(&test, argc, argv); \
     }
