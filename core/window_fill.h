@@ -47,6 +47,6 @@ WindowFill WindowFillOf(const WindowContents& contents);
 double WholePerCent(double share);
 
 // Whether everything can be drawn to scale: a positive finite window, a wall
-// that is not negative, and windings with positive layers and build height and
-// an insulation height that is not negative.
+// that is not negative, windings with positive layers and build height and an
+// insulation height that is not negative, and finite heights when added up.
 bool Drawable(const WindowContents& contents);

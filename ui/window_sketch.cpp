@@ -150,9 +150,10 @@ void WindowSketch::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, undrawable_);
         return;
     }
-    const SketchLayout layout = Layout();
-    if (layout.window.isEmpty())
+    if (!(contents_.windings[0] || contents_.windings[1]))
         return;
+    // A window far lower than the windings may shrink below a pixel; the rest is still drawn.
+    const SketchLayout layout = Layout();
 
     painter.fillRect(layout.window.adjusted(-kIron, -kIron, kIron, kIron), QColor(sketch_colour::kIron));
     painter.fillRect(layout.window, QColor(sketch_colour::kWindow));
