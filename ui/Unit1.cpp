@@ -16,6 +16,9 @@
 #include "number_text.h"
 #include "report_file.h"
 #include "report_printer.h"
+#include "window_fill.h"
+#include "window_sketch.h"
+#include "working.h"
 
 // OTCALC_AUTHOR and OTCALC_CONTACT come from the build settings.
 
@@ -142,8 +145,10 @@ void TForm1::ResultReady(ShownResult which, double storedValue)
     case ShownResult::TurnsPerLayer2: label = ui.Label35; break;
     case ShownResult::Layers2: label = ui.Label36; break;
     }
-    if (label != nullptr)
-        SetLabelText(label, FromUtf8(NumberToDisplayText(storedValue, commandSeparator_)));
+    if (label == nullptr)
+        return;
+    SetLabelText(label, FromUtf8(NumberToDisplayText(storedValue, commandSeparator_)));
+    label->setToolTip(FromUtf8(ResultToolTip(which, design_, commandSeparator_)));
 }
 
 void TForm1::VerdictDecided(int winding, bool fits)
@@ -156,6 +161,9 @@ void TForm1::VerdictDecided(int winding, bool fits)
         SetLabelColour(label, kNoFitColour);
         SetLabelText(label, QStringLiteral("Нет. Поменяйте сердечник"));
     }
+    label->setToolTip(FromUtf8(VerdictToolTip(winding, design_, commandSeparator_)));
+    ui.WindowSketch1->ShowWinding(winding, design_.WindowHeight, design_.BobbinWall, StackOf(design_, winding), fits,
+                                  commandSeparator_);
 }
 
 void TForm1::LoadReportView()
@@ -181,8 +189,11 @@ void TForm1::NewClick()
     // The verdict labels keep their colour: only their text goes.
     for (QLabel* label : {ui.Label25, ui.Label26, ui.Label27, ui.Label28, ui.Label29, ui.Label30,
                           ui.Label31, ui.Label33, ui.Label34, ui.Label35, ui.Label36, ui.Label37,
-                          ui.Label38})
+                          ui.Label38}) {
         SetLabelText(label, QString());
+        label->setToolTip(QString());
+    }
+    ui.WindowSketch1->Clear();
 }
 
 void TForm1::PrintClick()

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculation.h"
+#include "working.h"
+
+namespace {
+
+TransformerDesign Calculated(double bobbinLength)
+{
+    TransformerDesign d;
+    d.OutputPower = 5;
+    d.LoadResistance = 8;
+    d.AnodeLoadResistance = 5000;
+    d.CoreArea = 10;
+    d.LowestFrequency = 30;
+    d.AnodeCurrent = 0.06;
+    d.BobbinLength = bobbinLength;
+    d.BobbinWall = 1.5;
+    d.LayerInsulation = 0.05;
+    d.WindowHeight = 15;
+    struct : DesignObserver {
+        void ResultReady(ShownResult, double) override {}
+        void VerdictDecided(int, bool) override {}
+    } quiet;
+    EXPECT_FALSE(CalculateDesign(d, quiet));
+    return d;
+}
+
+TEST(Working, EveryStepOfTheWorkedExample)
+{
+    const TransformerDesign d = Calculated(50);
+    const struct {
+        ShownResult which;
+        const char* line;
+    } cases[] = {
+        {ShownResult::TurnsRatio, "Kтр = √(Rн ÷ Rа) × 1,1 = √(8 ÷ 5000) × 1,1 = 0,044"},
+        {ShownResult::AmplitudeVoltage, "Uа = √(2 × P × Rа) = √(2 × 5 × 5000) = 223,606797749979"},
+        {ShownResult::Turns1, "w1 = Uа ÷ (f × S) × 3000 = 223,606797749979 ÷ (30 × 10) × 3000 = 2236,06797749979"},
+        {ShownResult::Turns2, "w2 = w1 × Kтр = 2236,06797749979 × 0,044 = 98,3869910099908"},
+        {ShownResult::Current2, "I2 = √(P ÷ Rн) = √(5 ÷ 8) = 0,790569415042095"},
+        {ShownResult::WireDiameter1, "d1 = √Iа × 0,8 = √0,06 × 0,8 = 0,195959179422654"},
+        {ShownResult::WireDiameter2, "d2 = √I2 × 0,7 = √0,790569415042095 × 0,7 = 0,622397793513623"},
+        {ShownResult::TurnsPerLayer1, "n1 = (Lк − (δк + 2) × 2) ÷ (kу1 × d1) = (50 − (1,5 + 2) × 2) ÷ "
+                                      "(1,25 × 0,195959179422654) = 175,546764899461"},
+        {ShownResult::Layers1, "m1 = w1 ÷ n1 = 2236,06797749979 ÷ 175,546764899461 = 12,737733895469"},
+        {ShownResult::TurnsPerLayer2, "n2 = (Lк − (δк + 2) × 2) ÷ (kу2 × d2) = (50 − (1,5 + 2) × 2) ÷ "
+                                      "(1,1 × 0,622397793513623) = 62,8069532030779"},
+        {ShownResult::Layers2, "m2 = w2 ÷ n2 = 98,3869910099908 ÷ 62,8069532030779 = 1,56649838898998"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkingLine(WorkingOf(c.which, d, ',')), c.line);
+
+    EXPECT_EQ(WorkingLine(FitWorking(1, d, ',')),
+              "δк + h1 + hиз1 = 1,5 + 3,13296257663368 + 0,636886694773449 = 5,26984927140713");
+    EXPECT_EQ(WorkingLine(FitWorking(2, d, '.')),
+              "δк + h2 + hиз2 = 1.5 + 1.05331006029951 + 0.0783249194494991 = 2.63163497974901");
+    const Working parts = WorkingOf(ShownResult::Current2, d, '.');
+    EXPECT_EQ(parts.name, "I2");
+    EXPECT_EQ(parts.formula, "√(P ÷ Rн)");
+    EXPECT_EQ(parts.numbers, "√(5 ÷ 8)");
+    EXPECT_EQ(parts.result, "0.790569415042095");
+}
+
+TEST(Working, NegativeFiguresStandInBracketsAndHaveNoWholeNumbers)
+{
+    // A bobbin of 5 mm leaves -2 mm for a layer: everything of the windings turns negative.
+    const TransformerDesign d = Calculated(5);
+    EXPECT_EQ(ResultToolTip(ShownResult::Layers1, d, ','),
+              "m1 = w1 ÷ n1 = 2236,06797749979 ÷ (-8,16496580927726) = -273,861278752583\n"
+              "Целых слоёв: не определено");
+    EXPECT_EQ(ResultToolTip(ShownResult::TurnsPerLayer2, d, ','),
+              "n2 = (Lк − (δк + 2) × 2) ÷ (kу2 × d2) = (5 − (1,5 + 2) × 2) ÷ (1,1 × 0,622397793513623) = "
+              "-2,92125363735246\nЦелых витков в слое: не определено");
+    EXPECT_EQ(VerdictToolTip(1, d, ','),
+              "δк + h1 + hиз1 = 1,5 + (-67,3586953976241) + (-13,6930639376292) = -79,5517593352533\n"
+              "С каркасом -79,55 мм из 15,00 мм высоты окна: -530 %");
+}
+
+}  // namespace
