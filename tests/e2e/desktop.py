@@ -145,8 +145,7 @@ class Desktop:
 
     def _start_accessibility_bus(self):
         """A session bus of the desktop's own, run as a child of this process so
-        that it ends with it, and the accessibility bus launcher on it, which
-        publishes the accessibility bus on the display."""
+        that it ends with it, and the accessibility bus launcher on it."""
         self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-bus-")
         read_end, write_end = os.pipe()
         with open(os.path.join(self.log_dir, "dbus.log"), "wb") as log:
@@ -167,14 +166,18 @@ class Desktop:
                 [AT_SPI_BUS_LAUNCHER, "--launch-immediately"], env=self.env(),
                 stdin=subprocess.DEVNULL, stdout=log, stderr=log, preexec_fn=die_with_parent)
 
+        # Programs ask the session bus for the accessibility bus's address, as
+        # the launcher does not always publish it on the display as well.
         def published():
             if self.bus_launcher.poll() is not None:
                 raise TestFailure("at-spi-bus-launcher ended at start")
-            found = subprocess.run(["xprop", "-root", "AT_SPI_BUS"], env=self.env(),
-                                   capture_output=True, text=True)
+            found = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--reply-timeout=5000",
+                 "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                env=self.env(), capture_output=True, text=True, timeout=30)
             return "unix:" in found.stdout
 
-        wait_until("the accessibility bus", published)
+        wait_until("the accessibility bus", published, interval=0.5)
 
     def close(self):
         for process in (self.openbox, self.bus_launcher, self.session_bus, self.xvfb):
