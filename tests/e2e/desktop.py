@@ -18,6 +18,8 @@ import time
 # Keys sent faster than Qt handles them are lost; a person types about this fast.
 KEY_DELAY_MS = 150
 
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
 
 class TestFailure(Exception):
     pass
@@ -62,9 +64,6 @@ def read_line(fd, timeout):
             break
         data += chunk
     return data.decode().strip()
-
-
-AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 @dataclasses.dataclass(frozen=True)

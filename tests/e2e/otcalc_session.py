@@ -48,8 +48,9 @@ class Session:
         self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-runtime-")
         env = desktop.env(LANG=LOCALES[decimal], XDG_RUNTIME_DIR=self.runtime_dir,
                           QT_QPA_PLATFORM="xcb")
-        # The machine's own locale and printer choices must not reach the program.
-        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "PRINTER", "LPDEST", "CUPS_SERVER"):
+        # The machine's own locale, printer and scaling choices must not reach the program.
+        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "PRINTER", "LPDEST", "CUPS_SERVER",
+                     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             env.pop(name, None)
         env.update({k: v for k, v in (extra_env or {}).items() if k in PASSED_ON})
         self.log_path = os.path.join(self.workdir, "otcalc.log")
