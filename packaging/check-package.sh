@@ -63,7 +63,7 @@ fi
 # Package names of Depends, without versions; alternatives count as well.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | grep -v '^$' | sort -u)
 echo "Depends: $(echo $depends)"
-for pkg in libqt6widgets6 libqt6printsupport6; do
+for pkg in libqt6widgets6 libqt6printsupport6 libcups2; do
   grep -qx "$pkg" <<<"$depends" || fail "Depends does not name $pkg"
 done
 

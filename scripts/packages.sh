@@ -16,6 +16,7 @@ test_packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils dpkg-dev file locales
   lintian appstream librsvg2-bin man-db
+  at-spi2-core python3-pyatspi dbus-x11
 )
 
 as_root() {

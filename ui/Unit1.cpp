@@ -5,12 +5,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWindow>
 #include <array>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "accessible_names.h"
 #include "decimal_symbol.h"
 #include "message_boxes.h"
 #include "number_text.h"
@@ -19,6 +21,7 @@
 #include "window_fill.h"
 #include "window_sketch.h"
 #include "working.h"
+#include "window_placement.h"
 
 // OTCALC_AUTHOR and OTCALC_CONTACT come from the build settings.
 
@@ -67,6 +70,7 @@ void SetLabelText(QLabel* label, const QString& text)
     const QFontMetrics metrics(label->font());
     const int width = metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
     label->resize(width, label->height());
+    KeepAccessibleNameInStep(label);
 }
 
 TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol,
@@ -79,6 +83,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource 
     ui.setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
+    TieResultsToCaptions();
 
     for (QLabel* label : ui.TabSheet1->findChildren<QLabel*>())
         SetLabelText(label, label->text());
@@ -288,7 +293,22 @@ void TForm1::PlaceWindowFrame()
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    resize(kOuterSize.width() - frame.left() - frame.right(),
-           kOuterSize.height() - frame.top() - frame.bottom());
-    move(kOuterPosition);
+    QRect outer(kOuterPosition, kOuterSize);
+    if (const QScreen* opensOn = screen())
+        outer = FrameWithinScreen(outer, opensOn->availableGeometry());
+    resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+    move(outer.topLeft());
+}
+
+void TForm1::TieResultsToCaptions()
+{
+    const std::pair<QLabel*, const QLabel*> rows[] = {
+        {ui.Label25, ui.Label11}, {ui.Label26, ui.Label12}, {ui.Label27, ui.Label13},
+        {ui.Label28, ui.Label14}, {ui.Label29, ui.Label15}, {ui.Label30, ui.Label16},
+        {ui.Label31, ui.Label17}, {ui.Label33, ui.Label19}, {ui.Label34, ui.Label20},
+        {ui.Label35, ui.Label21}, {ui.Label36, ui.Label22}, {ui.Label37, ui.Label23},
+        {ui.Label38, ui.Label24},
+    };
+    for (const auto& [value, caption] : rows)
+        TieToCaption(value, caption);
 }

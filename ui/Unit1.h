@@ -57,6 +57,7 @@ private:
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
     void PlaceWindowFrame();
+    void TieResultsToCaptions();
     void FocusFirstControlOf(int page);
 
     Ui::TForm1 ui;
@@ -72,4 +73,5 @@ private:
 
 // Sets a label's text and sizes it to that text, as a caption label does;
 // an empty label keeps the width of one blank so its colour stays visible.
+// A result's name for screen readers follows its text.
 void SetLabelText(QLabel* label, const QString& text);

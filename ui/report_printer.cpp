@@ -1,6 +1,7 @@
 #include "report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -26,23 +27,55 @@ QRectF PrintableArea(const QPrinter& printer)
     return QRectF(layout.paintRectPixels(printer.resolution()));
 }
 
+// The scheduler's library is loaded on the first print, not at start: it
+// brings some twenty more libraries (TLS, Kerberos, Avahi) with it, which a run
+// that never prints would load for nothing. Qt's own printing loads it the
+// same way.
+struct SchedulerCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+};
+
+const SchedulerCalls* Scheduler()
+{
+    static const SchedulerCalls calls = [] {
+        SchedulerCalls found;
+        // Stays loaded for the rest of the run: QLibrary unloads only when told to.
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (library.load()) {
+            found.getNamedDest =
+                reinterpret_cast<decltype(&cupsGetNamedDest)>(library.resolve("cupsGetNamedDest"));
+            found.getOption = reinterpret_cast<decltype(&cupsGetOption)>(library.resolve("cupsGetOption"));
+            found.freeDests = reinterpret_cast<decltype(&cupsFreeDests)>(library.resolve("cupsFreeDests"));
+        }
+        return found;
+    }();
+    const bool complete =
+        calls.getNamedDest != nullptr && calls.getOption != nullptr && calls.freeDests != nullptr;
+    return complete ? &calls : nullptr;
+}
+
 // Asks the scheduler whether the queue still exists and takes jobs. Qt's print
 // engine hands a finished job to the queue without saying whether it was
 // refused, so without this a print to a queue that was deleted or that
 // rejects jobs would look like a success.
 bool QueueTakesJobs(const QString& printerName)
 {
+    const SchedulerCalls* cups = Scheduler();
+    if (cups == nullptr)
+        return false;
     // Qt names an instance of a queue "queue/instance".
     const qsizetype slash = printerName.indexOf(QLatin1Char('/'));
     const QByteArray queue = printerName.left(slash).toUtf8();
     const QByteArray instance = slash < 0 ? QByteArray() : printerName.mid(slash + 1).toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                           instance.isEmpty() ? nullptr : instance.constData());
     if (dest == nullptr)
         return false;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* accepting = cups->getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool takesJobs = accepting == nullptr || std::strcmp(accepting, "true") == 0;
-    cupsFreeDests(1, dest);
+    cups->freeDests(1, dest);
     return takesJobs;
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Start-up benchmark: time from launch until the main window is mapped, time
-until the program has quit again after being asked to close, and peak resident
-memory, for otcalc and for a bare window of the same kind, each on a private
-Xvfb server with no window manager. Prints medians over several runs and each
-figure's ratio to the bare window."""
+until the program has quit again after being asked to close, the CPU time the
+whole run took, and peak resident memory, for otcalc and for a bare window with
+the same controls, texts and fonts, each on a private Xvfb server with no window
+manager. Prints medians over several runs and each figure's ratio to the bare
+window."""
 
 import argparse
 import ctypes
@@ -126,7 +127,7 @@ class Display:
 
 
 def measure_once(program, display_name, workdir):
-    """Returns (seconds to mapped window, seconds to exit, peak RSS in KiB)."""
+    """Returns (seconds to mapped window, seconds to exit, CPU seconds, peak RSS in KiB)."""
     display = Display(display_name)
     env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
     try:
@@ -145,7 +146,7 @@ def measure_once(program, display_name, workdir):
         ended = time.monotonic() - start
         if process.returncode != 0:
             sys.exit(f"{program}: exit code {process.returncode}")
-        return shown, ended, usage.ru_maxrss
+        return shown, ended, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
     finally:
         display.close()
 
@@ -172,26 +173,27 @@ def main():
 
     def figures(program):
         runs = results[program]
-        columns = [[run[i] for run in runs] for i in range(3)]
+        columns = [[run[i] for run in runs] for i in range(4)]
         return ([statistics.median(c) for c in columns], [min(c) for c in columns])
 
     print(f"{args.runs} runs each, alternating; Xvfb, no window manager; "
           f"load average {os.getloadavg()[0]:.2f} on {os.cpu_count()} CPUs")
-    print(f"{'':<22}{'shown ms':>18}{'quit ms':>18}{'peak RSS MiB':>18}")
-    print(f"{'':<22}{'median    min':>18}{'median    min':>18}{'median    min':>18}")
+    print(f"{'':<22}{'shown ms':>18}{'quit ms':>18}{'CPU ms':>18}{'peak RSS MiB':>18}")
+    print(f"{'':<22}" + f"{'median    min':>18}" * 4)
     rows = {}
     for program in results:
-        (shown, ended, rss), (shown_min, ended_min, rss_min) = figures(program)
-        rows[program] = (shown, shown_min, ended, ended_min, rss, rss_min)
+        (shown, ended, cpu, rss), (shown_min, ended_min, cpu_min, rss_min) = figures(program)
+        rows[program] = (shown, shown_min, ended, ended_min, cpu, cpu_min, rss, rss_min)
         print(f"{os.path.basename(program):<22}"
               f"{shown * 1000:>10.1f}{shown_min * 1000:>8.1f}"
               f"{ended * 1000:>10.1f}{ended_min * 1000:>8.1f}"
+              f"{cpu * 1000:>10.1f}{cpu_min * 1000:>8.1f}"
               f"{rss / 1024:>10.1f}{rss_min / 1024:>8.1f}")
     ratios = [a / b for a, b in zip(rows[args.program], rows[args.bare])]
     print(f"{'ratio to bare':<22}" + "".join(
-        f"{ratios[i]:>10.2f}{ratios[i + 1]:>8.2f}" for i in (0, 2, 4)))
-    print("target: each ratio at most 1.20; timings on a busy machine are noisy, "
-          "the minima least so")
+        f"{ratios[i]:>10.2f}{ratios[i + 1]:>8.2f}" for i in (0, 2, 4, 6)))
+    print("target: CPU and peak RSS at most 1.10 of the bare window's; timings on a "
+          "busy machine are noisy, the minima least so")
 
 if __name__ == "__main__":
     main()

@@ -1,18 +1,24 @@
 """A private X desktop for driving the real program as a person would: an Xvfb
 server on a display number of its own choosing, openbox as window manager (without
 one the window may never get the keyboard focus), and xdotool for keys, mouse and
-window look-ups."""
+window look-ups. On request it also runs a session bus and the accessibility bus,
+so the program's controls can be read as a screen reader reads them."""
 
 import ctypes
+import dataclasses
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 # Keys sent faster than Qt handles them are lost; a person types about this fast.
 KEY_DELAY_MS = 150
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 class TestFailure(Exception):
@@ -60,16 +66,41 @@ def read_line(fd, timeout):
     return data.decode().strip()
 
 
+@dataclasses.dataclass(frozen=True)
+class Frame:
+    """A window's outer frame on the screen, title bar and borders included."""
+    x: int
+    y: int
+    width: int
+    height: int
+
+    def __str__(self):
+        return f"{self.width}x{self.height} at {self.x},{self.y}"
+
+
 class Desktop:
-    def __init__(self, log_dir):
+    def __init__(self, log_dir, screen="1280x800", accessibility=False):
         self.log_dir = log_dir
+        self.screen = screen
+        self.accessibility = accessibility
         self.xvfb = None
         self.openbox = None
         self.display = None
+        self.session_bus = None
+        self.bus_address = None
+        self.bus_launcher = None
+        self.runtime_dir = None
+
+    @property
+    def screen_size(self):
+        width, height = self.screen.split("x")
+        return int(width), int(height)
 
     def __enter__(self):
         try:
             self._start_xvfb()
+            if self.accessibility:
+                self._start_accessibility_bus()
             self._start_openbox()
         except BaseException:
             self.close()
@@ -83,7 +114,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         with open(os.path.join(self.log_dir, "xvfb.log"), "wb") as log:
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen}x24",
                  "-nolisten", "tcp"],
                 pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=die_with_parent)
@@ -111,8 +142,44 @@ class Desktop:
 
         wait_until("openbox to manage the screen", managing)
 
+    def _start_accessibility_bus(self):
+        """A session bus of the desktop's own, run as a child of this process so
+        that it ends with it, and the accessibility bus launcher on it."""
+        self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-bus-")
+        read_end, write_end = os.pipe()
+        with open(os.path.join(self.log_dir, "dbus.log"), "wb") as log:
+            self.session_bus = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                 f"--print-address={write_end}"],
+                pass_fds=[write_end], env=self.env(), stdin=subprocess.DEVNULL, stdout=log,
+                stderr=log, preexec_fn=die_with_parent)
+        os.close(write_end)
+        try:
+            self.bus_address = read_line(read_end, timeout=30)
+        finally:
+            os.close(read_end)
+        if not self.bus_address:
+            raise TestFailure("dbus-daemon did not report its address")
+        with open(os.path.join(self.log_dir, "at-spi-bus-launcher.log"), "wb") as log:
+            self.bus_launcher = subprocess.Popen(
+                [AT_SPI_BUS_LAUNCHER, "--launch-immediately"], env=self.env(),
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log, preexec_fn=die_with_parent)
+
+        # Programs ask the session bus for the accessibility bus's address, as
+        # the launcher does not always publish it on the display as well.
+        def published():
+            if self.bus_launcher.poll() is not None:
+                raise TestFailure("at-spi-bus-launcher ended at start")
+            found = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--reply-timeout=5000",
+                 "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                env=self.env(), capture_output=True, text=True, timeout=30)
+            return "unix:" in found.stdout
+
+        wait_until("the accessibility bus", published, interval=0.5)
+
     def close(self):
-        for process in (self.openbox, self.xvfb):
+        for process in (self.openbox, self.bus_launcher, self.session_bus, self.xvfb):
             if process is not None and process.poll() is None:
                 process.terminate()
                 try:
@@ -120,11 +187,19 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        if self.runtime_dir is not None:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def env(self, **extra):
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env["DISPLAY"] = self.display
+        if self.bus_address is not None:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+            env["XDG_RUNTIME_DIR"] = self.runtime_dir
+            # Qt exposes its controls only when it believes a screen reader is
+            # running; the desktop has none, so the program is told outright.
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(extra)
         return env
 
@@ -140,6 +215,30 @@ class Desktop:
 
     def window_name(self, window):
         return self.xdotool("getwindowname", str(window)).stdout.rstrip("\n")
+
+    def frame(self, window):
+        """The outer frame of a top-level window: the client's place and size
+        from xwininfo, widened by the frame extents the window manager
+        publishes (xdotool's geometry counts the offsets twice under openbox)."""
+        info = subprocess.run(["xwininfo", "-id", str(window)], env=self.env(),
+                              capture_output=True, text=True, timeout=60).stdout
+        fields = {}
+        for line in info.splitlines():
+            name, _, value = line.strip().partition(":")
+            fields[name] = value.strip()
+        try:
+            x = int(fields["Absolute upper-left X"])
+            y = int(fields["Absolute upper-left Y"])
+            width, height = int(fields["Width"]), int(fields["Height"])
+        except (KeyError, ValueError):
+            raise TestFailure(f"xwininfo did not describe window {window}:\n{info}") from None
+        extents = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
+                                 env=self.env(), capture_output=True, text=True,
+                                 timeout=60).stdout
+        if "=" not in extents:
+            raise TestFailure(f"window {window} has no frame extents: {extents.strip()}")
+        left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+        return Frame(x - left, y - top, width + left + right, height + top + bottom)
 
     def active_window(self):
         found = self.xdotool("getactivewindow").stdout.strip()

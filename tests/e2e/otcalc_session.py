@@ -20,6 +20,10 @@ FILE_MENU_ITEMS = ("Новый расчет", "Печать", "Выход")
 
 LOCALES = {",": "ru_RU.UTF-8", ".": "C.UTF-8"}
 
+# What a test may hand on to the program: the print scheduler to use, and a
+# scale factor for a high-resolution screen.
+PASSED_ON = ("CUPS_SERVER", "QT_SCALE_FACTOR")
+
 
 def require_locale(name):
     """A locale that is not generated leaves the program's C library in "C"
@@ -44,10 +48,11 @@ class Session:
         self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-runtime-")
         env = desktop.env(LANG=LOCALES[decimal], XDG_RUNTIME_DIR=self.runtime_dir,
                           QT_QPA_PLATFORM="xcb")
-        # The machine's own locale and printer choices must not reach the program.
-        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "PRINTER", "LPDEST", "CUPS_SERVER"):
+        # The machine's own locale, printer and scaling choices must not reach the program.
+        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "PRINTER", "LPDEST", "CUPS_SERVER",
+                     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             env.pop(name, None)
-        env.update({k: v for k, v in (extra_env or {}).items() if k == "CUPS_SERVER"})
+        env.update({k: v for k, v in (extra_env or {}).items() if k in PASSED_ON})
         self.log_path = os.path.join(self.workdir, "otcalc.log")
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([program], cwd=self.workdir, env=env,

@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Reads the real window over the accessibility bus, as a screen reader does.
+The ten entry fields are named by their captions and the report view says what
+it holds; with every field empty right after start, each notice box and then the
+error box can be read from outside the program, caption, text and button; after
+the worked example a result is announced with its caption and shown text, and
+after New calculation every result is announced by its caption alone again.
+
+Needs Debian's own python3, for which pyatspi is packaged."""
+
+import argparse
+import os
+import sys
+import time
+
+from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
+from otcalc_session import APPLICATION_TITLE, REPORT_NAME, WINDOW_CAPTION, Session
+
+ENTRY_CAPTIONS = [
+    "Выходная мощность", "Соп-ие нагрузки", "Соп-ие анодной нагрузки", "Площадь сердечника",
+    "Низшая рабочая частота", "Ток анодный", "Длина каркаса ", "Тол-на мат-ла кар-са",
+    "Толщ. из-ля меж. слоями", "Высота окна",
+]
+REPORT_VIEW_NAME = "Отчет о расчете трансформатора"
+NOTICES = [
+    "Не верно введены параметры Выходной Мощности!",
+    "Не верно введены параметры Сопротивление нагрузки!",
+    "Не верно введены параметры Анодной нагрузки!",
+    "Не верно введены параметры Площади сечения сердечника!",
+    "Не верно введены параметры Низшей рабочей частоты!",
+    "Не верно введены параметры Анодного тока!",
+    "Не верно введены параметры Длинны каркаса!",
+    "Не верно введены параметры Толщены материала каркаса!",
+    "Не верно введены параметры, Толщены изоляции между слоями!",
+    "Не верно введены параметры Высоты окна!",
+]
+WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"]
+TURNS_RATIO_AFTER_WORKED_EXAMPLE = "Коэфф. тран.: 0,044"
+VERDICT_AFTER_WORKED_EXAMPLE = "Для 2 об-ки: Поместится"
+
+
+class Reader:
+    """The program as the accessibility bus shows it."""
+
+    def __init__(self, pyatspi, pid):
+        self.pyatspi = pyatspi
+        self.pid = pid
+        self.app = wait_until("otcalc on the accessibility bus", self._find_app)
+
+    def _find_app(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.pid:
+                return app
+        return None
+
+    def top_levels(self, role):
+        return [child for child in self.children(self.app) if child.getRole() == role]
+
+    def main_frame(self):
+        frames = [f for f in self.top_levels(self.pyatspi.ROLE_FRAME) if f.name == WINDOW_CAPTION]
+        if len(frames) != 1:
+            raise TestFailure(f"expected one main window on the bus, found {len(frames)}")
+        return frames[0]
+
+    @staticmethod
+    def children(node):
+        return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
+
+    def descendants(self, node, role):
+        found = []
+        for child in self.children(node):
+            if child.getRole() == role:
+                found.append(child)
+            found.extend(self.descendants(child, role))
+        return found
+
+    def names(self, node, role):
+        return [n.name for n in self.descendants(node, role)]
+
+    def boxes(self):
+        """(caption, texts, buttons) of each box now on the bus. A box that has
+        just closed may still be listed for a moment, or fail to answer."""
+        seen = []
+        for alert in self.top_levels(self.pyatspi.ROLE_ALERT):
+            try:
+                texts = [name for name in self.names(alert, self.pyatspi.ROLE_LABEL) if name]
+                buttons = self.names(alert, self.pyatspi.ROLE_PUSH_BUTTON)
+                seen.append((alert.name, texts, buttons))
+            except Exception:  # the object went away while it was read
+                continue
+        return seen
+
+
+def read_and_close_box(session, reader, caption, text):
+    """The next box opens as soon as the last one closes, with the same caption;
+    its text tells them apart."""
+    box, _ = session.wait_for_box()
+    expected = (caption, [text], ["OK"])
+    try:
+        wait_until(f"the box {text!r} on the accessibility bus",
+                   lambda: expected in reader.boxes(), timeout=30)
+    except TestFailure as failure:
+        raise TestFailure(f"{failure}; boxes read: {reader.boxes()}") from None
+    session.close_box(box)
+
+
+def run(session, reader, expected_report):
+    frame = reader.main_frame()
+    pyatspi = reader.pyatspi
+    # The entry fields in row order, then the report view on page 2.
+    fields = reader.names(frame, pyatspi.ROLE_TEXT)
+    if fields != ENTRY_CAPTIONS + [REPORT_VIEW_NAME]:
+        raise TestFailure(f"entry fields and report view named {fields}")
+    labels_at_start = reader.names(frame, pyatspi.ROLE_LABEL)
+
+    # Right after start every field is empty: ten notices, then the error box.
+    session.type_entries([""] * 10)
+    session.desktop.key("Return")
+    for notice in NOTICES:
+        read_and_close_box(session, reader, APPLICATION_TITLE, notice)
+    read_and_close_box(session, reader, APPLICATION_TITLE, "Invalid floating point operation.")
+    session.expect_no_box()
+
+    # The focus is still on the button; Tab takes it round to the first field.
+    session.desktop.key("Tab")
+    session.type_entries(WORKED_EXAMPLE)
+    session.desktop.key("Return")
+    session.wait_for_report(expected_report)
+    labels = reader.names(frame, pyatspi.ROLE_LABEL)
+    for name in (TURNS_RATIO_AFTER_WORKED_EXAMPLE, VERDICT_AFTER_WORKED_EXAMPLE):
+        if name not in labels:
+            raise TestFailure(f"no result announced as {name!r}; labels read {labels}")
+
+    session.choose_file_menu("Новый расчет")
+
+    def names_as_at_start():
+        return reader.names(frame, pyatspi.ROLE_LABEL) == labels_at_start
+
+    try:
+        wait_until("the results to be announced by their captions alone", names_as_at_start,
+                   timeout=10)
+    except TestFailure as failure:
+        raise TestFailure(f"{failure}: {reader.names(frame, pyatspi.ROLE_LABEL)}") from None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--fixtures", default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    args = parser.parse_args()
+    clean_up_on_termination()
+    try:
+        import pyatspi  # noqa: F401, imported only to learn early that it is there
+    except ImportError:
+        print(f"FAIL: {sys.executable} has no pyatspi (Debian's python3-pyatspi)", file=sys.stderr)
+        return 1
+    with open(os.path.join(args.fixtures, "worked_example_report.txt"), "rb") as fixture:
+        expected_report = fixture.read()
+
+    os.makedirs(args.out, exist_ok=True)
+    with Desktop(args.out, accessibility=True) as desktop:
+        # pyatspi finds the accessibility bus through the display and the session bus.
+        os.environ["DISPLAY"] = desktop.display
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+        session = Session(desktop, args.program, ",")
+        try:
+            session.wait_for_main_window()
+            run(session, Reader(pyatspi, session.process.pid), expected_report)
+        except TestFailure as failure:
+            desktop.screenshot(os.path.join(args.out, "failure.png"))
+            print(f"FAIL: {failure}\n--- otcalc output ---\n{session.log()}", file=sys.stderr)
+            return 1
+        finally:
+            session.close()
+    print("fields, report view, boxes and results read over the accessibility bus as expected")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
