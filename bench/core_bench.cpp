@@ -14,8 +14,8 @@
 
 namespace {
 
-const std::vector<std::string> kEntries{"5", "8", "5000", "10", "30", "0.06", "50", "1.5", "0.05", "15",
-                                        "0.966771722", "-2.5e1", "123456.789", "1E-3"};
+const std::vector<std::string> kEntries{"5",   "8",    "5000", "10",          "30",     "0.06",       "50",
+                                        "1.5", "0.05", "15",   "0.966771722", "-2.5e1", "123456.789", "1E-3"};
 
 void BM_EntryToNumber(benchmark::State& state)
 {
@@ -33,8 +33,16 @@ void BM_Baseline_strtod(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_strtod);
 
-const std::vector<double> kValues{0.0438178046004133, 223.606797749979, 2236.06797749979, 98.3869910099908,
-                                  0.790569415042095, 0.195959179422654, 1e20, -2.5, 1e-6, 12.737733895469};
+const std::vector<double> kValues{0.0438178046004133,
+                                  223.606797749979,
+                                  2236.06797749979,
+                                  98.3869910099908,
+                                  0.790569415042095,
+                                  0.195959179422654,
+                                  1e20,
+                                  -2.5,
+                                  1e-6,
+                                  12.737733895469};
 
 void BM_NumberToDisplayText(benchmark::State& state)
 {

@@ -122,13 +122,12 @@ MaybeFailure Calculation::Run()
     if (auto f = Winding(1, d_.Turns1, d_.WireDiameter1, d_.PitchFactor1, d_.TurnsPerLayer1, d_.Layers1,
                          d_.BuildHeight1, d_.InsulationHeight1))
         return f;
-    return Winding(2, d_.Turns2, d_.WireDiameter2, d_.PitchFactor2, d_.TurnsPerLayer2, d_.Layers2,
-                   d_.BuildHeight2, d_.InsulationHeight2);
+    return Winding(2, d_.Turns2, d_.WireDiameter2, d_.PitchFactor2, d_.TurnsPerLayer2, d_.Layers2, d_.BuildHeight2,
+                   d_.InsulationHeight2);
 }
 
 MaybeFailure Calculation::Winding(int winding, double turns, double diameter, double& pitchFactor,
-                                  double& turnsPerLayer, double& layers, double& buildHeight,
-                                  double& insulationHeight)
+                                  double& turnsPerLayer, double& layers, double& buildHeight, double& insulationHeight)
 {
     const bool first = winding == 1;
     pitchFactor = PitchFactor(diameter);

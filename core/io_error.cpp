@@ -10,20 +10,16 @@
 std::string IoErrorMessage(int errnoValue)
 {
     switch (errnoValue) {
-    case ENOENT:
-        return "File not found";
+    case ENOENT: return "File not found";
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EINVAL:
-        return "Invalid filename";
+    case EINVAL: return "Invalid filename";
     case EMFILE:
-    case ENFILE:
-        return "Too many open files";
+    case ENFILE: return "Too many open files";
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
-        return "File access denied";
+    case EISDIR: return "File access denied";
     default: {
         char digits[16];
         char* end = std::to_chars(digits, digits + sizeof digits, errnoValue).ptr;

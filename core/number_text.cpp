@@ -11,8 +11,7 @@
 
 #include "c_locale.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "entries are read through the 80-bit extended format");
+static_assert(std::numeric_limits<long double>::digits == 64, "entries are read through the 80-bit extended format");
 
 namespace {
 

@@ -15,7 +15,7 @@
 namespace {
 
 struct ReportLine {
-    const char* caption; // UTF-8; written as Windows-1251
+    const char* caption;              // UTF-8; written as Windows-1251
     double TransformerDesign::*field; // null for a caption-only line
 };
 
@@ -97,7 +97,9 @@ std::string TrimmedDescription(int errnoValue)
 
 } // namespace
 
-ReportFile::ReportFile(std::string path) : path_(std::move(path)) {}
+ReportFile::ReportFile(std::string path) : path_(std::move(path))
+{
+}
 
 ReportFile::~ReportFile()
 {

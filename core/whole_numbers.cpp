@@ -9,7 +9,7 @@ bool Usable(double x)
     return std::isfinite(x) && x > 0;
 }
 
-}  // namespace
+} // namespace
 
 WholeNumbers WholeNumbersFor(double turns, double turnsPerLayer)
 {

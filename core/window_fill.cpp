@@ -26,7 +26,7 @@ std::optional<double> Share(double height, double windowHeight)
     return share;
 }
 
-}  // namespace
+} // namespace
 
 WindingStack StackOf(const TransformerDesign& design, int winding)
 {
@@ -86,8 +86,9 @@ bool Drawable(const WindowContents& contents)
     if (!FinitePositive(contents.windowHeight) || !FiniteNotNegative(contents.bobbinWall))
         return false;
     for (const std::optional<WindingStack>& stack : contents.windings)
-        if (stack && !(FinitePositive(stack->layers) && FinitePositive(stack->buildHeight)
-                       && FiniteNotNegative(stack->insulationHeight)))
+        if (stack
+            && !(FinitePositive(stack->layers) && FinitePositive(stack->buildHeight)
+                 && FiniteNotNegative(stack->insulationHeight)))
             return false;
     // Each height must also add up to a finite figure, or nothing can be scaled.
     const WindowFill fill = WindowFillOf(contents);

@@ -8,15 +8,15 @@
 // One winding as it lies in the core window.
 struct WindingStack {
     double layers = 0;
-    double buildHeight = 0;       // mm: wire and interlayer insulation
-    double insulationHeight = 0;  // mm: interlayer insulation alone
+    double buildHeight = 0;      // mm: wire and interlayer insulation
+    double insulationHeight = 0; // mm: interlayer insulation alone
 };
 
 // What stands in the core window: its height, the bobbin wall and the windings
 // known so far (winding 1 first).
 struct WindowContents {
-    double windowHeight = 0;  // mm
-    double bobbinWall = 0;    // mm
+    double windowHeight = 0; // mm
+    double bobbinWall = 0;   // mm
     std::array<std::optional<WindingStack>, 2> windings;
 };
 

@@ -43,8 +43,8 @@ std::string Fill(std::string_view pattern, std::initializer_list<Operand> operan
     return out;
 }
 
-Working Write(std::string_view name, std::string_view pattern, std::initializer_list<Operand> operands,
-              double result, char separator)
+Working Write(std::string_view name, std::string_view pattern, std::initializer_list<Operand> operands, double result,
+              char separator)
 {
     return {std::string(name), Fill(pattern, operands, true, separator), Fill(pattern, operands, false, separator),
             NumberToDisplayText(result, separator)};
@@ -66,7 +66,10 @@ Working TurnsPerLayerWorking(int winding, const TransformerDesign& d, char separ
     const WindingSymbols& s = kWindingSymbols[winding - 1];
     const bool first = winding == 1;
     return Write(s.turnsPerLayer, "({} − ({} + {}) × {}) ÷ ({} × {})",
-                 {{"Lк", d.BobbinLength}, {"δк", d.BobbinWall}, Constant(2), Constant(2),
+                 {{"Lк", d.BobbinLength},
+                  {"δк", d.BobbinWall},
+                  Constant(2),
+                  Constant(2),
                   {s.pitchFactor, first ? d.PitchFactor1 : d.PitchFactor2},
                   {s.diameter, first ? d.WireDiameter1 : d.WireDiameter2}},
                  first ? d.TurnsPerLayer1 : d.TurnsPerLayer2, separator);
@@ -76,10 +79,10 @@ Working LayersWorking(int winding, const TransformerDesign& d, char separator)
 {
     const WindingSymbols& s = kWindingSymbols[winding - 1];
     const bool first = winding == 1;
-    return Write(s.layers, "{} ÷ {}",
-                 {{s.turns, first ? d.Turns1 : d.Turns2},
-                  {s.turnsPerLayer, first ? d.TurnsPerLayer1 : d.TurnsPerLayer2}},
-                 first ? d.Layers1 : d.Layers2, separator);
+    return Write(
+        s.layers, "{} ÷ {}",
+        {{s.turns, first ? d.Turns1 : d.Turns2}, {s.turnsPerLayer, first ? d.TurnsPerLayer1 : d.TurnsPerLayer2}},
+        first ? d.Layers1 : d.Layers2, separator);
 }
 
 std::string WholeText(const std::optional<double>& figure, char separator)
@@ -87,7 +90,7 @@ std::string WholeText(const std::optional<double>& figure, char separator)
     return figure ? NumberToDisplayText(*figure, separator) : std::string("не определено");
 }
 
-}  // namespace
+} // namespace
 
 Working WorkingOf(ShownResult which, const TransformerDesign& d, char separator)
 {
@@ -110,14 +113,10 @@ Working WorkingOf(ShownResult which, const TransformerDesign& d, char separator)
         return Write("d1", "√{} × {}", {{"Iа", d.AnodeCurrent}, Constant(0.8)}, d.WireDiameter1, separator);
     case ShownResult::WireDiameter2:
         return Write("d2", "√{} × {}", {{"I2", d.Current2}, Constant(0.7)}, d.WireDiameter2, separator);
-    case ShownResult::TurnsPerLayer1:
-        return TurnsPerLayerWorking(1, d, separator);
-    case ShownResult::Layers1:
-        return LayersWorking(1, d, separator);
-    case ShownResult::TurnsPerLayer2:
-        return TurnsPerLayerWorking(2, d, separator);
-    case ShownResult::Layers2:
-        return LayersWorking(2, d, separator);
+    case ShownResult::TurnsPerLayer1: return TurnsPerLayerWorking(1, d, separator);
+    case ShownResult::Layers1: return LayersWorking(1, d, separator);
+    case ShownResult::TurnsPerLayer2: return TurnsPerLayerWorking(2, d, separator);
+    case ShownResult::Layers2: return LayersWorking(2, d, separator);
     }
     return {};
 }
@@ -126,9 +125,10 @@ Working FitWorking(int winding, const TransformerDesign& d, char separator)
 {
     const WindingSymbols& s = kWindingSymbols[winding - 1];
     const WindingStack stack = StackOf(d, winding);
-    return Write({}, "{} + {} + {}",
-                 {{"δк", d.BobbinWall}, {s.buildHeight, stack.buildHeight}, {s.insulationHeight, stack.insulationHeight}},
-                 HeightWithWall(d.BobbinWall, stack), separator);
+    return Write(
+        {}, "{} + {} + {}",
+        {{"δк", d.BobbinWall}, {s.buildHeight, stack.buildHeight}, {s.insulationHeight, stack.insulationHeight}},
+        HeightWithWall(d.BobbinWall, stack), separator);
 }
 
 std::string WorkingLine(const Working& working)
@@ -171,8 +171,7 @@ std::string ResultToolTip(ShownResult which, const TransformerDesign& d, char se
                    + NumberToDisplayText(*whole.turnsPerLayer, separator) + " в слое)";
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return tip;
 }

@@ -9,10 +9,10 @@
 // the formula in symbols, the same formula with this calculation's numbers, and
 // the result, each number as the result labels write it.
 struct Working {
-    std::string name;     // "w1"; empty where the working names no result
-    std::string formula;  // "Uа ÷ (f × S) × 3000"
-    std::string numbers;  // "223,606797749979 ÷ (30 × 10) × 3000"
-    std::string result;   // "2236,06797749979"
+    std::string name;    // "w1"; empty where the working names no result
+    std::string formula; // "Uа ÷ (f × S) × 3000"
+    std::string numbers; // "223,606797749979 ÷ (30 × 10) × 3000"
+    std::string result;  // "2236,06797749979"
 };
 
 // The working of a shown result from the record as it stands right after the

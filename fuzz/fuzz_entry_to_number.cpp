@@ -38,8 +38,7 @@ EntryReading Reference(std::string_view text, char separator)
 
     const size_t point = mantissa.find(separator);
     const std::string_view integer = mantissa.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
     if (!AllDigits(integer) || !AllDigits(fraction) || (integer.empty() && point == std::string_view::npos))
         return EntryNotANumber{};
 
@@ -54,8 +53,8 @@ EntryReading Reference(std::string_view text, char separator)
     const std::string_view significant =
         nonZero == std::string_view::npos ? std::string_view() : exponent.substr(nonZero);
     // The reader stops taking exponent digits once the exponent reaches 500.
-    if (significant.size() > 4 ||
-        (significant.size() == 4 && std::atoi(std::string(significant.substr(0, 3)).c_str()) >= 500))
+    if (significant.size() > 4
+        || (significant.size() == 4 && std::atoi(std::string(significant.substr(0, 3)).c_str()) >= 500))
         return EntryNotANumber{};
     const int exponentValue = significant.empty() ? 0 : std::atoi(std::string(significant).c_str());
 
@@ -72,8 +71,8 @@ EntryReading Reference(std::string_view text, char separator)
         // Out of range both ways: decide by where the first non-zero digit stands.
         const std::string digits = std::string(integer) + std::string(fraction);
         const size_t lead = digits.find_first_not_of('0');
-        const long position = static_cast<long>(integer.size()) - static_cast<long>(lead) +
-                              (negativeExponent ? -exponentValue : exponentValue);
+        const long position = static_cast<long>(integer.size()) - static_cast<long>(lead)
+                              + (negativeExponent ? -exponentValue : exponentValue);
         if (position > 0)
             return EntryNotANumber{};
         value = 0;

@@ -19,9 +19,9 @@
 #include "report_file.h"
 #include "report_printer.h"
 #include "window_fill.h"
+#include "window_placement.h"
 #include "window_sketch.h"
 #include "working.h"
-#include "window_placement.h"
 
 // OTCALC_AUTHOR and OTCALC_CONTACT come from the build settings.
 
@@ -33,7 +33,7 @@ constexpr QPoint kOuterPosition(323, 149);
 const QColor kNoFitColour(255, 0, 0);
 
 struct EntryRow {
-    double TransformerDesign::* field;
+    double TransformerDesign::*field;
     const char* notice;
 };
 
@@ -62,7 +62,7 @@ void SetLabelColour(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-}  // namespace
+} // namespace
 
 void SetLabelText(QLabel* label, const QString& text)
 {
@@ -73,12 +73,11 @@ void SetLabelText(QLabel* label, const QString& text)
     KeepAccessibleNameInStep(label);
 }
 
-TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol,
-               QWidget* parent)
-    : QMainWindow(parent),
-      boxes_(boxes),
-      printer_(printer),
-      decimalSymbol_(std::move(decimalSymbol))
+TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol, QWidget* parent) :
+    QMainWindow(parent),
+    boxes_(boxes),
+    printer_(printer),
+    decimalSymbol_(std::move(decimalSymbol))
 {
     ui.setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
@@ -117,8 +116,7 @@ void TForm1::Button1Click()
     for (std::size_t row = 0; row < entries.size(); ++row) {
         const QByteArray text = entries[row]->text().toUtf8();
         const EntryReading reading =
-            EntryToNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                          commandSeparator_);
+            EntryToNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), commandSeparator_);
         if (const double* value = std::get_if<double>(&reading))
             design_.*kEntryRows[row].field = *value;
         else if (std::holds_alternative<EntryNotANumber>(reading))
@@ -192,9 +190,8 @@ void TForm1::NewClick()
     for (QLineEdit* entry : Entries())
         entry->clear();
     // The verdict labels keep their colour: only their text goes.
-    for (QLabel* label : {ui.Label25, ui.Label26, ui.Label27, ui.Label28, ui.Label29, ui.Label30,
-                          ui.Label31, ui.Label33, ui.Label34, ui.Label35, ui.Label36, ui.Label37,
-                          ui.Label38}) {
+    for (QLabel* label : {ui.Label25, ui.Label26, ui.Label27, ui.Label28, ui.Label29, ui.Label30, ui.Label31,
+                          ui.Label33, ui.Label34, ui.Label35, ui.Label36, ui.Label37, ui.Label38}) {
         SetLabelText(label, QString());
         label->setToolTip(QString());
     }
@@ -228,8 +225,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && watched == qApp)
         ReadDecimalSeparator();
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && watched == QApplication::focusWidget()
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()
         && static_cast<QWidget*>(watched)->window() == this)
         return FormKeyPress(static_cast<QKeyEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
@@ -303,10 +299,9 @@ void TForm1::PlaceWindowFrame()
 void TForm1::TieResultsToCaptions()
 {
     const std::pair<QLabel*, const QLabel*> rows[] = {
-        {ui.Label25, ui.Label11}, {ui.Label26, ui.Label12}, {ui.Label27, ui.Label13},
-        {ui.Label28, ui.Label14}, {ui.Label29, ui.Label15}, {ui.Label30, ui.Label16},
-        {ui.Label31, ui.Label17}, {ui.Label33, ui.Label19}, {ui.Label34, ui.Label20},
-        {ui.Label35, ui.Label21}, {ui.Label36, ui.Label22}, {ui.Label37, ui.Label23},
+        {ui.Label25, ui.Label11}, {ui.Label26, ui.Label12}, {ui.Label27, ui.Label13}, {ui.Label28, ui.Label14},
+        {ui.Label29, ui.Label15}, {ui.Label30, ui.Label16}, {ui.Label31, ui.Label17}, {ui.Label33, ui.Label19},
+        {ui.Label34, ui.Label20}, {ui.Label35, ui.Label21}, {ui.Label36, ui.Label22}, {ui.Label37, ui.Label23},
         {ui.Label38, ui.Label24},
     };
     for (const auto& [value, caption] : rows)

@@ -24,8 +24,7 @@ class TForm1 final : public QMainWindow, private DesignObserver {
 public:
     using DecimalSymbolSource = std::function<QString()>;
 
-    TForm1(MessageBoxes& boxes, ReportPrinter& printer,
-           DecimalSymbolSource decimalSymbol, QWidget* parent = nullptr);
+    TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const TransformerDesign& design() const { return design_; }

@@ -9,7 +9,7 @@ namespace {
 // caption's text rather than a pointer that could outlive the caption.
 constexpr char kCaptionProperty[] = "otcalcCaption";
 
-}  // namespace
+} // namespace
 
 void TieToCaption(QLabel* value, const QLabel* caption)
 {
@@ -23,6 +23,5 @@ void KeepAccessibleNameInStep(QLabel* label)
     if (!caption.isValid())
         return;
     const QString text = label->text();
-    label->setAccessibleName(text.isEmpty() ? caption.toString()
-                                            : caption.toString() + QStringLiteral(": ") + text);
+    label->setAccessibleName(text.isEmpty() ? caption.toString() : caption.toString() + QStringLiteral(": ") + text);
 }

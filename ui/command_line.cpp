@@ -17,31 +17,36 @@ struct QtOwnOption {
 // out of the arguments themselves. They are known here only so that they are
 // not refused, and so that the value after one is not taken for an argument.
 constexpr QtOwnOption QtOwnOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
-    {"reverse", false},  {"session", true},           {"style", true},         {"stylesheet", true},
-    {"widgetcount", false}, {"dialogs", true},        {"fontengine", true},    {"display", true},
-    {"geometry", true},  {"name", true},              {"visual", true},        {"ncols", true},
-    {"cmap", false},     {"nograb", false},           {"dograb", false},       {"sync", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},  {"dialogs", true},
+    {"fontengine", true},    {"display", true},
+    {"geometry", true},      {"name", true},
+    {"visual", true},        {"ncols", true},
+    {"cmap", false},         {"nograb", false},
+    {"dograb", false},       {"sync", false},
 };
 
 constexpr int RefusedExitCode = 2;
 
 QString HelpText()
 {
-    return QStringLiteral(
-        "Использование: otcalc [ПАРАМЕТР]\n"
-        "\n"
-        "Расчет выходного трансформатора однотактного лампового каскада класса А.\n"
-        "Без параметров открывает окно программы. Каждый расчет записывается\n"
-        "в файл «Результат.txt» в текущем каталоге.\n"
-        "\n"
-        "Параметры:\n"
-        "  -h, --help     показать эту справку и выйти\n"
-        "  -v, --version  показать версию программы и выйти\n"
-        "\n"
-        "Общие параметры Qt, например -platform и -style, тоже принимаются.\n"
-        "Подробнее: man otcalc\n");
+    return QStringLiteral("Использование: otcalc [ПАРАМЕТР]\n"
+                          "\n"
+                          "Расчет выходного трансформатора однотактного лампового каскада класса А.\n"
+                          "Без параметров открывает окно программы. Каждый расчет записывается\n"
+                          "в файл «Результат.txt» в текущем каталоге.\n"
+                          "\n"
+                          "Параметры:\n"
+                          "  -h, --help     показать эту справку и выйти\n"
+                          "  -v, --version  показать версию программы и выйти\n"
+                          "\n"
+                          "Общие параметры Qt, например -platform и -style, тоже принимаются.\n"
+                          "Подробнее: man otcalc\n");
 }
 
 // The option as the user typed it, dashes included and any value left off,
@@ -71,7 +76,7 @@ bool Write(const QString& text, std::FILE* stream)
            && std::fflush(stream) == 0;
 }
 
-}  // namespace
+} // namespace
 
 CommandLineAnswer ReadCommandLine(const QStringList& arguments)
 {
@@ -95,9 +100,9 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments)
             unknown.append(QStringLiteral("«%1»").arg(AsTyped(name, arguments)));
         if (unknown.isEmpty())
             return Refusal(parser.errorText());
-        return Refusal((unknown.size() == 1 ? QStringLiteral("неизвестный параметр ")
-                                            : QStringLiteral("неизвестные параметры "))
-                       + unknown.join(QStringLiteral(", ")));
+        return Refusal(
+            (unknown.size() == 1 ? QStringLiteral("неизвестный параметр ") : QStringLiteral("неизвестные параметры "))
+            + unknown.join(QStringLiteral(", ")));
     }
     // The program opens no files: a word on its command line is a mistake.
     if (!parser.positionalArguments().isEmpty())
@@ -116,15 +121,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLineAnswer answer = ReadCommandLine(arguments);
     switch (answer.action) {
-    case CommandLineAnswer::StartWindow:
-        return std::nullopt;
+    case CommandLineAnswer::StartWindow: return std::nullopt;
     case CommandLineAnswer::ShowHelp:
     case CommandLineAnswer::ShowVersion:
         // A help text that could not be written, say to a full disk, is a failure.
         return Write(answer.text, stdout) ? 0 : 1;
-    case CommandLineAnswer::Refuse:
-        Write(answer.text, stderr);
-        return RefusedExitCode;
+    case CommandLineAnswer::Refuse: Write(answer.text, stderr); return RefusedExitCode;
     }
     return std::nullopt;
 }

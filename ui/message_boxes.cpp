@@ -1,9 +1,9 @@
 #include "message_boxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QPushButton>
 
 #include "application_title.h"
 
@@ -43,7 +43,7 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString&
     box.exec();
 }
 
-}  // namespace
+} // namespace
 
 void ModalMessageBoxes::showNotice(const QString& text)
 {

@@ -44,15 +44,13 @@ const SchedulerCalls* Scheduler()
         // Stays loaded for the rest of the run: QLibrary unloads only when told to.
         QLibrary library(QStringLiteral("cups"), 2);
         if (library.load()) {
-            found.getNamedDest =
-                reinterpret_cast<decltype(&cupsGetNamedDest)>(library.resolve("cupsGetNamedDest"));
+            found.getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(library.resolve("cupsGetNamedDest"));
             found.getOption = reinterpret_cast<decltype(&cupsGetOption)>(library.resolve("cupsGetOption"));
             found.freeDests = reinterpret_cast<decltype(&cupsFreeDests)>(library.resolve("cupsFreeDests"));
         }
         return found;
     }();
-    const bool complete =
-        calls.getNamedDest != nullptr && calls.getOption != nullptr && calls.freeDests != nullptr;
+    const bool complete = calls.getNamedDest != nullptr && calls.getOption != nullptr && calls.freeDests != nullptr;
     return complete ? &calls : nullptr;
 }
 
@@ -69,8 +67,8 @@ bool QueueTakesJobs(const QString& printerName)
     const qsizetype slash = printerName.indexOf(QLatin1Char('/'));
     const QByteArray queue = printerName.left(slash).toUtf8();
     const QByteArray instance = slash < 0 ? QByteArray() : printerName.mid(slash + 1).toUtf8();
-    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                           instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* dest =
+        cups->getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (dest == nullptr)
         return false;
     const char* accepting = cups->getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
@@ -79,7 +77,7 @@ bool QueueTakesJobs(const QString& printerName)
     return takesJobs;
 }
 
-}  // namespace
+} // namespace
 
 DefaultReportPrinter::DefaultReportPrinter() = default;
 DefaultReportPrinter::~DefaultReportPrinter() = default;

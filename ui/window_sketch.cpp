@@ -33,7 +33,7 @@ QColor WindingColour(int index, bool fits)
     return QColor(index == 0 ? sketch_colour::kWinding1 : sketch_colour::kWinding2);
 }
 
-}  // namespace
+} // namespace
 
 WindowSketch::WindowSketch(QWidget* parent) : QWidget(parent)
 {
@@ -186,7 +186,8 @@ void WindowSketch::paintEvent(QPaintEvent*)
     int y = static_cast<int>(kMargin);
     const auto line = [&](const QString& text, std::optional<QColor> swatch) {
         if (swatch)
-            painter.fillRect(QRect(static_cast<int>(kTextLeft), y + (kLinePitch - kSwatch) / 2, kSwatch, kSwatch), *swatch);
+            painter.fillRect(QRect(static_cast<int>(kTextLeft), y + (kLinePitch - kSwatch) / 2, kSwatch, kSwatch),
+                             *swatch);
         painter.drawText(QRect(static_cast<int>(kTextLeft) + kSwatch + 6, y, width(), kLinePitch),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         y += kLinePitch;

@@ -20,7 +20,7 @@ inline constexpr QRgb kWinding2 = qRgb(70, 130, 180);
 // The same red as a verdict label that says the winding does not fit.
 inline constexpr QRgb kNoFit = qRgb(255, 0, 0);
 inline constexpr QRgb kOverflow = qRgb(255, 170, 0);
-}  // namespace sketch_colour
+} // namespace sketch_colour
 
 // Where each part of the sketch is drawn; a part that is not shown is empty.
 struct SketchLayout {

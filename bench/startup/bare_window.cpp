@@ -61,7 +61,7 @@ void AddLabel(QWidget* page, const char* text, int x, int y)
     label->resize(label->sizeHint().width(), 13);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -55,7 +55,7 @@ void CalculateCommand(benchmark::State& state)
 }
 BENCHMARK(CalculateCommand)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

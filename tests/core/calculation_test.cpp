@@ -53,11 +53,19 @@ TEST(CalculateDesign, WorkedExampleToEveryShownDigit)
     TransformerDesign d = WorkedExample();
     Recorder r;
     EXPECT_FALSE(CalculateDesign(d, r));
-    const std::vector<std::string> expected{
-        "0=0,044",           "1=223,606797749979", "2=2236,06797749979", "3=98,3869910099908",
-        "4=0,790569415042095", "5=0,195959179422654", "6=0,622397793513623", "7=175,546764899461",
-        "8=12,737733895469", "verdict1=fits",      "9=62,8069532030779", "10=1,56649838898998",
-        "verdict2=fits"};
+    const std::vector<std::string> expected{"0=0,044",
+                                            "1=223,606797749979",
+                                            "2=2236,06797749979",
+                                            "3=98,3869910099908",
+                                            "4=0,790569415042095",
+                                            "5=0,195959179422654",
+                                            "6=0,622397793513623",
+                                            "7=175,546764899461",
+                                            "8=12,737733895469",
+                                            "verdict1=fits",
+                                            "9=62,8069532030779",
+                                            "10=1,56649838898998",
+                                            "verdict2=fits"};
     EXPECT_EQ(expected, r.events);
     EXPECT_EQ(1.25, d.PitchFactor1);
     EXPECT_EQ(1.1, d.PitchFactor2);
@@ -107,12 +115,12 @@ struct FaultCase {
     const char* name;
     std::function<void(TransformerDesign&)> change;
     const char* message;
-    size_t announced;                 // events before the fault
+    size_t announced;                                // events before the fault
     std::vector<double TransformerDesign::*> stored; // result fields the run wrote
 };
 
 using D = TransformerDesign;
-const std::vector<double D::*> kUpToDiameters{&D::TurnsRatio, &D::AmplitudeVoltage, &D::Turns1, &D::Turns2,
+const std::vector<double D::*> kUpToDiameters{&D::TurnsRatio, &D::AmplitudeVoltage, &D::Turns1,       &D::Turns2,
                                               &D::Current2,   &D::WireDiameter1,    &D::WireDiameter2};
 
 std::vector<double D::*> Plus(std::vector<double D::*> fields, std::initializer_list<double D::*> more)
@@ -122,10 +130,10 @@ std::vector<double D::*> Plus(std::vector<double D::*> fields, std::initializer_
 }
 
 const std::vector<double D::*> kResults{
-    &D::TurnsRatio,     &D::AmplitudeVoltage, &D::Turns1,         &D::Turns2,        &D::Current2,
-    &D::WireDiameter1,  &D::WireDiameter2,    &D::PitchFactor1,   &D::TurnsPerLayer1, &D::Layers1,
-    &D::BuildHeight1,   &D::InsulationHeight1, &D::PitchFactor2,  &D::TurnsPerLayer2, &D::Layers2,
-    &D::BuildHeight2,   &D::InsulationHeight2};
+    &D::TurnsRatio,    &D::AmplitudeVoltage,  &D::Turns1,       &D::Turns2,         &D::Current2,
+    &D::WireDiameter1, &D::WireDiameter2,     &D::PitchFactor1, &D::TurnsPerLayer1, &D::Layers1,
+    &D::BuildHeight1,  &D::InsulationHeight1, &D::PitchFactor2, &D::TurnsPerLayer2, &D::Layers2,
+    &D::BuildHeight2,  &D::InsulationHeight2};
 
 void PrintTo(const FaultCase& c, std::ostream* os)
 {
@@ -155,44 +163,70 @@ TEST_P(Faults, StopTheRunAtTheFaultingStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, Faults, testing::Values(
-    FaultCase{"AllEntriesZero", [](D& d) { d = D{}; }, "Invalid floating point operation", 0, {}},
-    FaultCase{"NoAnodeLoad", [](D& d) { d.AnodeLoadResistance = 0; }, "Floating point division by zero", 0, {}},
-    FaultCase{"NegativeLoad", [](D& d) { d.LoadResistance = -8; }, "Invalid floating point operation", 0, {}},
-    FaultCase{"NegativePower", [](D& d) { d.OutputPower = -5; }, "Invalid floating point operation", 1,
-              {&D::TurnsRatio}},
-    FaultCase{"NoFrequency", [](D& d) { d.LowestFrequency = 0; }, "Floating point division by zero", 2,
-              {&D::TurnsRatio, &D::AmplitudeVoltage}},
-    FaultCase{"TurnsBeyondTheDoubleRange",
-              [](D& d) {
-                  d.LowestFrequency = 1e-300;
-                  d.CoreArea = 1e-100;
-              },
-              "Floating point overflow", 2, {&D::TurnsRatio, &D::AmplitudeVoltage}},
-    FaultCase{"NegativeAnodeCurrent", [](D& d) { d.AnodeCurrent = -0.06; }, "Invalid floating point operation",
-              5, {&D::TurnsRatio, &D::AmplitudeVoltage, &D::Turns1, &D::Turns2, &D::Current2}},
-    FaultCase{"NoAnodeCurrent", [](D& d) { d.AnodeCurrent = 0; }, "Floating point division by zero", 7,
-              Plus(kUpToDiameters, {&D::PitchFactor1})},
-    FaultCase{"NoAnodeCurrentNoUsableLength",
-              [](D& d) {
-                  d.AnodeCurrent = 0;
-                  d.BobbinLength = 7;
-              },
-              "Invalid floating point operation", 7, Plus(kUpToDiameters, {&D::PitchFactor1})},
-    FaultCase{"NoUsableLength", [](D& d) { d.BobbinLength = 7; }, "Floating point division by zero", 8,
-              Plus(kUpToDiameters, {&D::PitchFactor1, &D::TurnsPerLayer1})},
-    FaultCase{"NoPower", [](D& d) { d.OutputPower = 0; }, "Floating point division by zero", 10,
-              Plus(kUpToDiameters, {&D::PitchFactor1, &D::TurnsPerLayer1, &D::Layers1, &D::BuildHeight1,
-                                    &D::InsulationHeight1, &D::PitchFactor2})}),
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Faults,
+    testing::Values(
+        FaultCase{"AllEntriesZero", [](D& d) { d = D{}; }, "Invalid floating point operation", 0, {}},
+        FaultCase{"NoAnodeLoad", [](D& d) { d.AnodeLoadResistance = 0; }, "Floating point division by zero", 0, {}},
+        FaultCase{"NegativeLoad", [](D& d) { d.LoadResistance = -8; }, "Invalid floating point operation", 0, {}},
+        FaultCase{
+            "NegativePower", [](D& d) { d.OutputPower = -5; }, "Invalid floating point operation", 1, {&D::TurnsRatio}},
+        FaultCase{"NoFrequency",
+                  [](D& d) { d.LowestFrequency = 0; },
+                  "Floating point division by zero",
+                  2,
+                  {&D::TurnsRatio, &D::AmplitudeVoltage}},
+        FaultCase{"TurnsBeyondTheDoubleRange",
+                  [](D& d) {
+                      d.LowestFrequency = 1e-300;
+                      d.CoreArea = 1e-100;
+                  },
+                  "Floating point overflow",
+                  2,
+                  {&D::TurnsRatio, &D::AmplitudeVoltage}},
+        FaultCase{"NegativeAnodeCurrent",
+                  [](D& d) { d.AnodeCurrent = -0.06; },
+                  "Invalid floating point operation",
+                  5,
+                  {&D::TurnsRatio, &D::AmplitudeVoltage, &D::Turns1, &D::Turns2, &D::Current2}},
+        FaultCase{"NoAnodeCurrent", [](D& d) { d.AnodeCurrent = 0; }, "Floating point division by zero", 7,
+                  Plus(kUpToDiameters, {&D::PitchFactor1})},
+        FaultCase{"NoAnodeCurrentNoUsableLength",
+                  [](D& d) {
+                      d.AnodeCurrent = 0;
+                      d.BobbinLength = 7;
+                  },
+                  "Invalid floating point operation", 7, Plus(kUpToDiameters, {&D::PitchFactor1})},
+        FaultCase{"NoUsableLength", [](D& d) { d.BobbinLength = 7; }, "Floating point division by zero", 8,
+                  Plus(kUpToDiameters, {&D::PitchFactor1, &D::TurnsPerLayer1})},
+        FaultCase{"NoPower", [](D& d) { d.OutputPower = 0; }, "Floating point division by zero", 10,
+                  Plus(kUpToDiameters, {&D::PitchFactor1, &D::TurnsPerLayer1, &D::Layers1, &D::BuildHeight1,
+                                        &D::InsulationHeight1, &D::PitchFactor2})}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(PitchFactor, EveryDiameterHasARowAndInRowFactorsStand)
 {
     const std::pair<double, double> cases[] = {
-        {0.0, 1.3},   {0.05, 1.3},  {0.08, 1.3},  {0.1, 1.3},  {0.13, 1.3},   {0.135, 1.3},
-        {0.14, 1.25}, {0.29, 1.25}, {0.295, 1.25}, {0.3, 1.25}, {0.30000000000000005, 1.2},
-        {0.47, 1.2},  {0.475, 1.2}, {0.48, 1.2},  {0.48000000000000004, 1.1}, {0.99, 1.1},
-        {0.995, 1.1}, {1.0, 1.05},  {25.0, 1.05}, {std::nextafter(0.14, 0.0), 1.3},
+        {0.0, 1.3},
+        {0.05, 1.3},
+        {0.08, 1.3},
+        {0.1, 1.3},
+        {0.13, 1.3},
+        {0.135, 1.3},
+        {0.14, 1.25},
+        {0.29, 1.25},
+        {0.295, 1.25},
+        {0.3, 1.25},
+        {0.30000000000000005, 1.2},
+        {0.47, 1.2},
+        {0.475, 1.2},
+        {0.48, 1.2},
+        {0.48000000000000004, 1.1},
+        {0.99, 1.1},
+        {0.995, 1.1},
+        {1.0, 1.05},
+        {25.0, 1.05},
+        {std::nextafter(0.14, 0.0), 1.3},
     };
     for (auto [diameter, factor] : cases)
         EXPECT_EQ(factor, PitchFactor(diameter)) << diameter;

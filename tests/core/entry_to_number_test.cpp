@@ -41,35 +41,30 @@ TEST_P(EntryAccepted, ReadsTheValue)
 
 // 0.96677172200000005553…, not the nearer …199999994451…: the text is read into the
 // extended format first, then rounded again to a double.
-const Accepted kWithComma[] = {
-    Accepted{"12,5", ',', 12.5},
-    Accepted{" 12 ", ',', 12},
-    Accepted{"+7", ',', 7},
-    Accepted{",", ',', 0.0},
-    Accepted{"-,", ',', -0.0},
-    Accepted{"-0", ',', -0.0},
-    Accepted{",E5", ',', 0.0},
-    Accepted{",5", ',', 0.5},
-    Accepted{"5,", ',', 5},
-    Accepted{"1e", ',', 1},
-    Accepted{"1e+", ',', 1},
-    Accepted{"1e-", ',', 1},
-    Accepted{"1E-3", ',', 0.001},
-    Accepted{"1e0000000000005", ',', 100000},
-    Accepted{"1e-400", ',', 0.0},
-    Accepted{"-1e-400", ',', -0.0},
-    Accepted{"0e4999", ',', 0.0},
-    Accepted{"4,9e-324", ',', 0x1p-1074},
-    Accepted{"0,966771722", ',', 0.96677172200000005553},
-    Accepted{"1,7976931348623158e308", ',', 1.7976931348623157e308},
-    Accepted{"0,06", ',', 0.06}};
+const Accepted kWithComma[] = {Accepted{"12,5", ',', 12.5},
+                               Accepted{" 12 ", ',', 12},
+                               Accepted{"+7", ',', 7},
+                               Accepted{",", ',', 0.0},
+                               Accepted{"-,", ',', -0.0},
+                               Accepted{"-0", ',', -0.0},
+                               Accepted{",E5", ',', 0.0},
+                               Accepted{",5", ',', 0.5},
+                               Accepted{"5,", ',', 5},
+                               Accepted{"1e", ',', 1},
+                               Accepted{"1e+", ',', 1},
+                               Accepted{"1e-", ',', 1},
+                               Accepted{"1E-3", ',', 0.001},
+                               Accepted{"1e0000000000005", ',', 100000},
+                               Accepted{"1e-400", ',', 0.0},
+                               Accepted{"-1e-400", ',', -0.0},
+                               Accepted{"0e4999", ',', 0.0},
+                               Accepted{"4,9e-324", ',', 0x1p-1074},
+                               Accepted{"0,966771722", ',', 0.96677172200000005553},
+                               Accepted{"1,7976931348623158e308", ',', 1.7976931348623157e308},
+                               Accepted{"0,06", ',', 0.06}};
 
-const Accepted kWithPoint[] = {
-    Accepted{"12.5", '.', 12.5},
-    Accepted{"  -2.5e1  ", '.', -25},
-    Accepted{".", '.', 0.0},
-    Accepted{"-.", '.', -0.0},
-    Accepted{"0.966771722", '.', 0.96677172200000005553}};
+const Accepted kWithPoint[] = {Accepted{"12.5", '.', 12.5}, Accepted{"  -2.5e1  ", '.', -25}, Accepted{".", '.', 0.0},
+                               Accepted{"-.", '.', -0.0}, Accepted{"0.966771722", '.', 0.96677172200000005553}};
 
 std::string AcceptedName(const testing::TestParamInfo<std::tuple<const char*, Accepted>>& info)
 {
@@ -101,15 +96,21 @@ TEST_P(EntryRejected, IsNotANumber)
     EXPECT_TRUE(std::holds_alternative<EntryNotANumber>(reading)) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Comma, EntryRejected, testing::Values(
-    Rejected{"", ','}, Rejected{"   ", ','}, Rejected{"12.5", ','}, Rejected{"\t12", ','},
-    Rejected{"12\t", ','}, Rejected{"\xA0" "12", ','}, Rejected{"+ 5", ','}, Rejected{"+-5", ','},
-    Rejected{"-", ','}, Rejected{"1 000", ','}, Rejected{"12a", ','}, Rejected{"1,2,3", ','},
-    Rejected{"1e5,5", ','}, Rejected{"E5", ','}, Rejected{"abc", ','}, Rejected{"1e5000", ','},
-    Rejected{"1e4999", ','}, Rejected{"1e-5000", ','}, Rejected{"1ee5", ','}, Rejected{"1e+-5", ','}));
+INSTANTIATE_TEST_SUITE_P(Comma, EntryRejected,
+                         testing::Values(Rejected{"", ','}, Rejected{"   ", ','}, Rejected{"12.5", ','},
+                                         Rejected{"\t12", ','}, Rejected{"12\t", ','},
+                                         Rejected{"\xA0"
+                                                  "12",
+                                                  ','},
+                                         Rejected{"+ 5", ','}, Rejected{"+-5", ','}, Rejected{"-", ','},
+                                         Rejected{"1 000", ','}, Rejected{"12a", ','}, Rejected{"1,2,3", ','},
+                                         Rejected{"1e5,5", ','}, Rejected{"E5", ','}, Rejected{"abc", ','},
+                                         Rejected{"1e5000", ','}, Rejected{"1e4999", ','}, Rejected{"1e-5000", ','},
+                                         Rejected{"1ee5", ','}, Rejected{"1e+-5", ','}));
 
-INSTANTIATE_TEST_SUITE_P(Point, EntryRejected, testing::Values(
-    Rejected{"12,5", '.'}, Rejected{"1.2.3", '.'}, Rejected{"1,000", '.'}, Rejected{". 5", '.'}));
+INSTANTIATE_TEST_SUITE_P(Point, EntryRejected,
+                         testing::Values(Rejected{"12,5", '.'}, Rejected{"1.2.3", '.'}, Rejected{"1,000", '.'},
+                                         Rejected{". 5", '.'}));
 
 TEST(EntryRounding, TheTextIsRoundedTwiceNotOnce)
 {

@@ -30,10 +30,10 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterAboveThePoint)
 TEST(IoErrorMessage, NamesTheCommonCausesAndNumbersTheRest)
 {
     const std::pair<int, const char*> cases[] = {
-        {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
-        {EINVAL, "Invalid filename"},    {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
-        {EACCES, "File access denied"},  {EPERM, "File access denied"},   {EROFS, "File access denied"},
-        {EISDIR, "File access denied"},  {ENOSPC, "I/O error 28"},        {EIO, "I/O error 5"},
+        {ENOENT, "File not found"},     {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
+        {EINVAL, "Invalid filename"},   {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
+        {EACCES, "File access denied"}, {EPERM, "File access denied"},   {EROFS, "File access denied"},
+        {EISDIR, "File access denied"}, {ENOSPC, "I/O error 28"},        {EIO, "I/O error 5"},
         {EBADF, "I/O error 9"},
     };
     for (const auto& [code, message] : cases)

@@ -206,8 +206,7 @@ TEST_P(ReportFileInLocale, ReadBackOpenFailureNamesTheFullPathAndTheCauseInEngli
     ASSERT_TRUE(locale_.installed());
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<Failure>(read));
-    EXPECT_EQ("Cannot open file \"" + (fs::current_path() / "Результат.txt").string() +
-                  "\". No such file or directory",
+    EXPECT_EQ("Cannot open file \"" + (fs::current_path() / "Результат.txt").string() + "\". No such file or directory",
               std::get<Failure>(read).message);
 }
 

@@ -100,4 +100,4 @@ TEST(StandardWire, Texts)
         EXPECT_EQ(c.actual, c.expected);
 }
 
-}  // namespace
+} // namespace

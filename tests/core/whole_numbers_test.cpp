@@ -39,4 +39,4 @@ TEST(WholeNumbers, TurnsRoundedLayersFilled)
     }
 }
 
-}  // namespace
+} // namespace

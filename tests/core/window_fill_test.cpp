@@ -107,7 +107,11 @@ TEST(WindowFill, WhatCannotBeSharedOrDrawn)
         {"zero layers", {15, 1.5, {good, WindingStack{0, 0, 0}}}, true, true, true, false},
         {"negative insulation", {15, 1.5, {good, WindingStack{2, 1, -0.1}}}, true, true, true, false},
         {"heights beyond the double range together",
-         {15, 1.5, {WindingStack{1, 1e308, 1e308}, good}}, false, true, false, false},
+         {15, 1.5, {WindingStack{1, 1e308, 1e308}, good}},
+         false,
+         true,
+         false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,4 +123,4 @@ TEST(WindowFill, WhatCannotBeSharedOrDrawn)
     }
 }
 
-}  // namespace
+} // namespace

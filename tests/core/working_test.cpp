@@ -78,4 +78,4 @@ TEST(Working, NegativeFiguresStandInBracketsAndHaveNoWholeNumbers)
               "С каркасом -79,55 мм из 15,00 мм высоты окна: -530 %");
 }
 
-}  // namespace
+} // namespace

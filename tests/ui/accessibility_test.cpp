@@ -52,7 +52,7 @@ QStringList CaptionedTexts(const QStringList& shown)
     return names;
 }
 
-}  // namespace
+} // namespace
 
 class AccessibilityTest : public UiTestCase {
     Q_OBJECT
@@ -67,10 +67,10 @@ void AccessibilityTest::entriesAreNamedByTheirCaptions()
 {
     WindowUnderTest t;
     const QStringList captions{
-        QStringLiteral("Выходная мощность"),      QStringLiteral("Соп-ие нагрузки"),
+        QStringLiteral("Выходная мощность"),       QStringLiteral("Соп-ие нагрузки"),
         QStringLiteral("Соп-ие анодной нагрузки"), QStringLiteral("Площадь сердечника"),
-        QStringLiteral("Низшая рабочая частота"), QStringLiteral("Ток анодный"),
-        QStringLiteral("Длина каркаса "),         QStringLiteral("Тол-на мат-ла кар-са"),
+        QStringLiteral("Низшая рабочая частота"),  QStringLiteral("Ток анодный"),
+        QStringLiteral("Длина каркаса "),          QStringLiteral("Тол-на мат-ла кар-са"),
         QStringLiteral("Толщ. из-ля меж. слоями"), QStringLiteral("Высота окна"),
     };
     for (int row = 1; row <= 10; ++row) {

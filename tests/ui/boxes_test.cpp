@@ -15,7 +15,7 @@ struct SeenBox {
     QPoint centreOffset;
 };
 
-}  // namespace
+} // namespace
 
 class BoxesTest : public UiTestCase {
     Q_OBJECT
@@ -68,8 +68,7 @@ void BoxesTest::realBoxes()
         for (QAbstractButton* button : box->buttons())
             s.buttons.append(button->text());
         s.modality = box->windowModality();
-        s.centreOffset = box->frameGeometry().center()
-                         - QGuiApplication::primaryScreen()->availableGeometry().center();
+        s.centreOffset = box->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
         seen = s;
         QTest::keyClick(box, Qt::Key(closingKey));
     };

@@ -7,9 +7,8 @@
 namespace {
 
 const QStringList kWorkedExample{
-    QStringLiteral("5"),    QStringLiteral("8"),   QStringLiteral("5000"), QStringLiteral("10"),
-    QStringLiteral("30"),   QStringLiteral("0,06"), QStringLiteral("50"),  QStringLiteral("1,5"),
-    QStringLiteral("0,05"), QStringLiteral("15"),
+    QStringLiteral("5"),    QStringLiteral("8"),  QStringLiteral("5000"), QStringLiteral("10"),   QStringLiteral("30"),
+    QStringLiteral("0,06"), QStringLiteral("50"), QStringLiteral("1,5"),  QStringLiteral("0,05"), QStringLiteral("15"),
 };
 
 const QStringList kRowNotices{
@@ -58,7 +57,7 @@ QByteArray ReportBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-}  // namespace
+} // namespace
 
 class CalculateTest : public UiTestCase {
     Q_OBJECT
@@ -90,17 +89,22 @@ void CalculateTest::workedExample_data()
     // Worked out by hand from the entries; the labels show the stored doubles
     // with fifteen significant digits.
     const QStringList commaLabels{
-        QStringLiteral("0,044"),             QStringLiteral("223,606797749979"),
-        QStringLiteral("2236,06797749979"),  QStringLiteral("98,3869910099908"),
-        QStringLiteral("0,790569415042095"), QStringLiteral("0,195959179422654"),
-        QStringLiteral("0,622397793513623"), QStringLiteral("175,546764899461"),
-        QStringLiteral("12,737733895469"),   QStringLiteral("62,8069532030779"),
-        QStringLiteral("1,56649838898998"),  kFits,
+        QStringLiteral("0,044"),
+        QStringLiteral("223,606797749979"),
+        QStringLiteral("2236,06797749979"),
+        QStringLiteral("98,3869910099908"),
+        QStringLiteral("0,790569415042095"),
+        QStringLiteral("0,195959179422654"),
+        QStringLiteral("0,622397793513623"),
+        QStringLiteral("175,546764899461"),
+        QStringLiteral("12,737733895469"),
+        QStringLiteral("62,8069532030779"),
+        QStringLiteral("1,56649838898998"),
+        kFits,
         kFits,
     };
     QTest::newRow("comma") << QStringLiteral(",") << kWorkedExample << commaLabels;
-    QTest::newRow("point") << QStringLiteral(".") << WithDecimalPoint(kWorkedExample)
-                           << WithDecimalPoint(commaLabels);
+    QTest::newRow("point") << QStringLiteral(".") << WithDecimalPoint(kWorkedExample) << WithDecimalPoint(commaLabels);
 }
 
 void CalculateTest::workedExample()
@@ -124,7 +128,6 @@ void CalculateTest::workedExample()
     QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 0);
 }
 
-
 void CalculateTest::badEntryNoticeNamesItsRowAndCommandGoesOn_data()
 {
     QTest::addColumn<int>("row");
@@ -132,8 +135,8 @@ void CalculateTest::badEntryNoticeNamesItsRowAndCommandGoesOn_data()
 
     // Each row once, with a different way of not being a number.
     const QStringList badTexts{
-        QStringLiteral("abc"),  QStringLiteral("8.0"), QStringLiteral("5 000"), QStringLiteral("1,2,3"),
-        QStringLiteral("+-30"), QStringLiteral(""),    QStringLiteral("50a"),   QStringLiteral("\t1,5"),
+        QStringLiteral("abc"),  QStringLiteral("8.0"),   QStringLiteral("5 000"), QStringLiteral("1,2,3"),
+        QStringLiteral("+-30"), QStringLiteral(""),      QStringLiteral("50a"),   QStringLiteral("\t1,5"),
         QStringLiteral("E5"),   QStringLiteral("1e5,5"),
     };
     for (int row = 1; row <= 10; ++row)
@@ -201,9 +204,8 @@ void CalculateTest::entryBeyondDoubleRangeEndsCommand_data()
 
     // Rows after the overflowing one are empty: were they read, a notice would show.
     QTest::newRow("first row") << QStringList{QStringLiteral("1e500")} << 0.0;
-    QTest::newRow("fifth row") << QStringList{QStringLiteral("5"), QStringLiteral("8"),
-                                              QStringLiteral("5000"), QStringLiteral("10"),
-                                              QStringLiteral("1e4931")}
+    QTest::newRow("fifth row") << QStringList{QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("5000"),
+                                              QStringLiteral("10"), QStringLiteral("1e4931")}
                                << 5.0;
 }
 
@@ -235,10 +237,9 @@ void CalculateTest::arithmeticFaultKeepsLaterLabelsAndView()
     t.edit(7)->setText(QStringLiteral("7"));
     t.calculate();
 
-    QCOMPARE(t.boxes.shown,
-             (QList<ShownBox>{{ShownBox::Error, QStringLiteral("Floating point division by zero.")}}));
+    QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("Floating point division by zero.")}}));
     QStringList expected = firstLabels;
-    expected[7] = QStringLiteral("0");  // turns per layer of winding 1, stored before the fault
+    expected[7] = QStringLiteral("0"); // turns per layer of winding 1, stored before the fault
     QCOMPARE(ValueLabelTexts(t), expected);
     QCOMPARE(t.view()->toPlainText(), firstView);
     QCOMPARE(QFileInfo(QString::fromUtf8(kReportFileName)).size(), 0);
@@ -251,7 +252,7 @@ void CalculateTest::verdictColours()
     QVERIFY(background != kRed);
 
     QStringList entries = kWorkedExample;
-    entries[9] = QStringLiteral("5");  // window too low for winding 1
+    entries[9] = QStringLiteral("5"); // window too low for winding 1
     t.typeEntries(entries);
     t.calculate();
     QCOMPARE(t.label(37)->text(), kDoesNotFit);

@@ -28,8 +28,7 @@ void PlacementTest::frameWithinScreen_data()
     QTest::newRow("one pixel too far right") << QRect(0, 0, 1048, 800) << QRect(322, 149, 726, 480);
     QTest::newRow("screen right of the first") << QRect(1280, 0, 1024, 768) << QRect(1280, 149, 726, 480);
     QTest::newRow("screen above the first") << QRect(0, -768, 1024, 768) << QRect(298, -480, 726, 480);
-    QTest::newRow("narrower than the frame: shrunk to its width")
-        << QRect(0, 0, 640, 1024) << QRect(0, 149, 640, 480);
+    QTest::newRow("narrower than the frame: shrunk to its width") << QRect(0, 0, 640, 1024) << QRect(0, 149, 640, 480);
     QTest::newRow("smaller both ways: fills it") << QRect(0, 0, 640, 400) << QRect(0, 0, 640, 400);
     QTest::newRow("no free area known") << QRect() << asked;
 }

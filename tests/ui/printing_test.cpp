@@ -18,7 +18,7 @@ int PdfPageCount(const QString& path)
     return int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
-}  // namespace
+} // namespace
 
 class PrintingTest : public UiTestCase {
     Q_OBJECT

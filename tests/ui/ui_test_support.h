@@ -56,20 +56,20 @@ inline bool InTheExpectedLocale()
     const char* active = setlocale(LC_ALL, nullptr);
     if (active != nullptr && expected == active)
         return true;
-    qCritical("expected the C library in the locale %s, it is in %s; is the locale generated?",
-              expected.constData(), active != nullptr ? active : "(none)");
+    qCritical("expected the C library in the locale %s, it is in %s; is the locale generated?", expected.constData(),
+              active != nullptr ? active : "(none)");
     return false;
 }
 
-#define OTCALC_UI_TEST_MAIN(TestClass)          \
-    int main(int argc, char* argv[])            \
-    {                                           \
-        UseOffscreenPlatformUnlessSet();        \
-        QApplication app(argc, argv);           \
-        if (!InTheExpectedLocale())             \
-            return 1;                           \
-        TestClass test;                         \
-        return QTest::qExec(&test, argc, argv); \
+#define OTCALC_UI_TEST_MAIN(TestClass)                                                                                 \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        UseOffscreenPlatformUnlessSet();                                                                               \
+        QApplication app(argc, argv);                                                                                  \
+        if (!InTheExpectedLocale())                                                                                    \
+            return 1;                                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 struct ShownBox {
@@ -89,10 +89,7 @@ class BoxRecorder final : public MessageBoxes {
 public:
     QList<ShownBox> shown;
     void showNotice(const QString& text) override { shown.append({ShownBox::Notice, text}); }
-    void showInformation(const QString& text) override
-    {
-        shown.append({ShownBox::Information, text});
-    }
+    void showInformation(const QString& text) override { shown.append({ShownBox::Information, text}); }
     void showError(const QString& text) override { shown.append({ShownBox::Error, text}); }
 };
 
@@ -118,8 +115,7 @@ struct WindowUnderTest {
     QString decimalSymbol;
     std::unique_ptr<TForm1> window;
 
-    explicit WindowUnderTest(const QString& symbol = QStringLiteral(","))
-        : decimalSymbol(symbol)
+    explicit WindowUnderTest(const QString& symbol = QStringLiteral(",")) : decimalSymbol(symbol)
     {
         window = std::make_unique<TForm1>(boxes, printer, [this] { return decimalSymbol; });
         window->show();
@@ -130,8 +126,7 @@ struct WindowUnderTest {
     WindowUnderTest(const WindowUnderTest&) = delete;
     WindowUnderTest& operator=(const WindowUnderTest&) = delete;
 
-    template <typename T>
-    T* control(const char* name) const
+    template <typename T> T* control(const char* name) const
     {
         T* found = window->findChild<T*>(QLatin1String(name));
         if (found == nullptr)

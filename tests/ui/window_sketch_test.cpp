@@ -7,9 +7,10 @@ namespace {
 
 QStringList WorkedExampleWithWindow(const QString& windowHeight)
 {
-    return {QStringLiteral("5"),  QStringLiteral("8"),    QStringLiteral("5000"), QStringLiteral("10"),
-            QStringLiteral("30"), QStringLiteral("0,06"), QStringLiteral("50"),   QStringLiteral("1,5"),
-            QStringLiteral("0,05"), windowHeight};
+    return {QStringLiteral("5"),  QStringLiteral("8"),   QStringLiteral("5000"),
+            QStringLiteral("10"), QStringLiteral("30"),  QStringLiteral("0,06"),
+            QStringLiteral("50"), QStringLiteral("1,5"), QStringLiteral("0,05"),
+            windowHeight};
 }
 
 WindowSketch* Sketch(const WindowUnderTest& t)
@@ -38,7 +39,7 @@ int CountOfColour(const QImage& image, const QRectF& rect, QRgb colour)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 class WindowSketchTest : public UiTestCase {
     Q_OBJECT
@@ -89,7 +90,8 @@ void WindowSketchTest::verdictsAndOverflowInColour()
 
     // Everything drawn fits in the widget.
     const QRectF all = layout.window | layout.windings[0] | layout.windings[1] | layout.overflow;
-    QVERIFY2(QRectF(sketch->rect()).contains(all), qPrintable(QStringLiteral("%1 %2").arg(all.top()).arg(all.bottom())));
+    QVERIFY2(QRectF(sketch->rect()).contains(all),
+             qPrintable(QStringLiteral("%1 %2").arg(all.top()).arg(all.bottom())));
 
     // Each winding in its colour or in the verdict's red, under its layer lines and
     // the hatching of what rises above the window.

@@ -89,9 +89,11 @@ void WindowTest::keyNavigation_data()
     QTest::newRow("Enter, last entry") << 0 << "Edit10" << int(Qt::Key_Return) << none << "Button1" << false;
     QTest::newRow("Enter on the button") << 0 << "Button1" << int(Qt::Key_Return) << none << "Button1" << true;
     QTest::newRow("Space on the button") << 0 << "Button1" << int(Qt::Key_Space) << none << "Button1" << true;
-    QTest::newRow("Shift+Enter on the button") << 0 << "Button1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "Edit1" << false;
+    QTest::newRow("Shift+Enter on the button")
+        << 0 << "Button1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "Edit1" << false;
     QTest::newRow("Tab on the button skips the tabs") << 0 << "Button1" << int(Qt::Key_Tab) << none << "Edit1" << false;
-    QTest::newRow("Enter in the report view") << 1 << "RichEdit1" << int(Qt::Key_Return) << none << "RichEdit1" << false;
+    QTest::newRow("Enter in the report view")
+        << 1 << "RichEdit1" << int(Qt::Key_Return) << none << "RichEdit1" << false;
 }
 
 void WindowTest::keyNavigation()

@@ -4,9 +4,8 @@
 namespace {
 
 const QStringList kWorkedExample{
-    QStringLiteral("5"),    QStringLiteral("8"),    QStringLiteral("5000"), QStringLiteral("10"),
-    QStringLiteral("30"),   QStringLiteral("0,06"), QStringLiteral("50"),   QStringLiteral("1,5"),
-    QStringLiteral("0,05"), QStringLiteral("15"),
+    QStringLiteral("5"),    QStringLiteral("8"),  QStringLiteral("5000"), QStringLiteral("10"),   QStringLiteral("30"),
+    QStringLiteral("0,06"), QStringLiteral("50"), QStringLiteral("1,5"),  QStringLiteral("0,05"), QStringLiteral("15"),
 };
 
 const QList<int> kResultLabels{25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36};
@@ -60,7 +59,7 @@ WindowSketch* Sketch(const WindowUnderTest& t)
     return t.control<WindowSketch>("WindowSketch1");
 }
 
-}  // namespace
+} // namespace
 
 class WorkingToolTipsTest : public UiTestCase {
     Q_OBJECT
@@ -88,8 +87,7 @@ void WorkingToolTipsTest::workedExample()
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 
     for (const ExpectedTip& tip : kWorkedExampleTips)
-        QCOMPARE(t.label(tip.label)->toolTip(),
-                 QString::fromUtf8(tip.text).replace(QLatin1Char('#'), symbol));
+        QCOMPARE(t.label(tip.label)->toolTip(), QString::fromUtf8(tip.text).replace(QLatin1Char('#'), symbol));
     // Every working ends in the figure its label shows.
     for (int number : kResultLabels) {
         const QString firstLine = t.label(number)->toolTip().section(QLatin1Char('\n'), 0, 0);
@@ -137,7 +135,8 @@ void WorkingToolTipsTest::faultInWinding2KeepsItsOldToolTipsAndSketchPart()
     const QStringList newTips = ToolTips(t, changed);
     for (int i = 0; i < newTips.size(); ++i)
         QVERIFY2(newTips[i] != changedTips[i], qPrintable(newTips[i]));
-    QCOMPARE(t.label(34)->toolTip(), QStringLiteral("m1 = w1 ÷ n1 = 0 ÷ 175,546764899461 = 0\nЦелых слоёв: не определено"));
+    QCOMPARE(t.label(34)->toolTip(),
+             QStringLiteral("m1 = w1 ÷ n1 = 0 ÷ 175,546764899461 = 0\nЦелых слоёв: не определено"));
 
     const WindowContents& contents = Sketch(t)->contents();
     QVERIFY(contents.windings[1].has_value());
