@@ -8,7 +8,9 @@ the file, on one page. When the printer that a run has kept is deleted and anoth
 queue made the default, and when the default queue rejects jobs, Печать brings up
 the error box and nothing is printed. With no destination at all: Печать brings
 up an error box titled with the application title, no job is queued, and the
-program goes on running."""
+program goes on running. Each box's text is read over the accessibility bus.
+
+Needs Debian's own python3, for which pyatspi is packaged."""
 
 import argparse
 import contextlib
@@ -17,6 +19,9 @@ import re
 import subprocess
 import sys
 
+import pyatspi
+
+from accessibility_reader import Reader, read_and_close_box
 from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
 from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, report_lines
 from print_spooler import QUEUE_PREFIX, PrintSpooler
@@ -24,6 +29,8 @@ from print_spooler import QUEUE_PREFIX, PrintSpooler
 SKIP = 77
 WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"]
 TYPED_INTO_VIEW = "Checked before printing "
+NOT_VALID = "Printer selected is not valid."
+NO_DEFAULT = "There is no default printer currently selected."
 
 
 def words(text):
@@ -97,17 +104,12 @@ def print_after_calculation(desktop, spooler, program, expected_report):
         session.close()
 
 
-def expect_error_box_and_no_job(session, spooler, picture):
-    """Печать must answer with the error box and leave the spooler's jobs as
-    they were."""
+def expect_error_box_and_no_job(session, reader, spooler, text):
+    """Печать must answer with the error box saying text and leave the
+    spooler's jobs as they were."""
     before = spooler.jobs("all")
     session.choose_file_menu("Печать")
-    box, title = session.wait_for_box()
-    if title != APPLICATION_TITLE:
-        raise TestFailure(f"error box titled {title!r}")
-    # Its text cannot be read from outside the program; the picture shows it.
-    session.desktop.screenshot(os.path.join(session.desktop.log_dir, picture), box)
-    session.close_box(box)
+    read_and_close_box(session, reader, APPLICATION_TITLE, text)
     session.expect_no_box()
     after = spooler.jobs("all")
     if after != before:
@@ -116,12 +118,12 @@ def expect_error_box_and_no_job(session, spooler, picture):
 
 @contextlib.contextmanager
 def running(desktop, spooler, program):
-    """A run of the program against the spooler that must end through Выход
-    with exit code 0."""
+    """A run of the program against the spooler, with its reader on the
+    accessibility bus, that must end through Выход with exit code 0."""
     session = Session(desktop, program, ",", spooler.env())
     try:
         session.wait_for_main_window()
-        yield session
+        yield session, Reader(pyatspi, session.process.pid)
         session.choose_file_menu("Выход")
         if session.wait_for_exit() != 0:
             raise TestFailure("otcalc did not end with exit code 0")
@@ -132,7 +134,7 @@ def running(desktop, spooler, program):
 def print_after_kept_queue_is_deleted(desktop, spooler, program, second_queue):
     """The run keeps the printer of its first print; once that queue is gone,
     the next print must say so, not go quietly nowhere."""
-    with running(desktop, spooler, program) as session:
+    with running(desktop, spooler, program) as (session, reader):
         done = len(spooler.finished_jobs())
         session.choose_file_menu("Печать")
         wait_until("the first print to end", lambda: len(spooler.finished_jobs()) > done,
@@ -142,19 +144,19 @@ def print_after_kept_queue_is_deleted(desktop, spooler, program, second_queue):
         spooler.remove_queue()
         spooler.add_queue(second_queue)
         spooler.make_default(second_queue)
-        expect_error_box_and_no_job(session, spooler, "kept_queue_deleted_box.png")
+        expect_error_box_and_no_job(session, reader, spooler, NOT_VALID)
 
 
 def print_to_queue_that_rejects_jobs(desktop, spooler, program, queue):
     spooler.reject_jobs(queue)
-    with running(desktop, spooler, program) as session:
-        expect_error_box_and_no_job(session, spooler, "rejecting_queue_box.png")
+    with running(desktop, spooler, program) as (session, reader):
+        expect_error_box_and_no_job(session, reader, spooler, NOT_VALID)
 
 
 def print_without_printer(desktop, spooler, program, queue):
     spooler.remove_queue(queue)
-    with running(desktop, spooler, program) as session:
-        expect_error_box_and_no_job(session, spooler, "no_printer_box.png")
+    with running(desktop, spooler, program) as (session, reader):
+        expect_error_box_and_no_job(session, reader, spooler, NO_DEFAULT)
         queued = spooler.run("lpstat", "-W", "all", "-o", check=False).stdout.strip()
         if queued:
             raise TestFailure(f"a job was queued without a printer: {queued}")
@@ -176,7 +178,10 @@ def main():
 
     os.makedirs(args.out, exist_ok=True)
     second_queue = f"{QUEUE_PREFIX}second_{os.getpid()}"
-    with PrintSpooler() as spooler, Desktop(args.out) as desktop:
+    with PrintSpooler() as spooler, Desktop(args.out, accessibility=True) as desktop:
+        # pyatspi finds the accessibility bus through the display and the session bus.
+        os.environ["DISPLAY"] = desktop.display
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
         step = "printing after a calculation"
         try:
             print_after_calculation(desktop, spooler, args.program, expected_report)

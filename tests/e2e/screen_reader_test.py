@@ -13,8 +13,9 @@ import os
 import sys
 import time
 
+from accessibility_reader import Reader, read_and_close_box
 from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, REPORT_NAME, WINDOW_CAPTION, Session
+from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session
 
 ENTRY_CAPTIONS = [
     "Выходная мощность", "Соп-ие нагрузки", "Соп-ие анодной нагрузки", "Площадь сердечника",
@@ -37,73 +38,6 @@ NOTICES = [
 WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"]
 TURNS_RATIO_AFTER_WORKED_EXAMPLE = "Коэфф. тран.: 0,044"
 VERDICT_AFTER_WORKED_EXAMPLE = "Для 2 об-ки: Поместится"
-
-
-class Reader:
-    """The program as the accessibility bus shows it."""
-
-    def __init__(self, pyatspi, pid):
-        self.pyatspi = pyatspi
-        self.pid = pid
-        self.app = wait_until("otcalc on the accessibility bus", self._find_app)
-
-    def _find_app(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == self.pid:
-                return app
-        return None
-
-    def top_levels(self, role):
-        return [child for child in self.children(self.app) if child.getRole() == role]
-
-    def main_frame(self):
-        frames = [f for f in self.top_levels(self.pyatspi.ROLE_FRAME) if f.name == WINDOW_CAPTION]
-        if len(frames) != 1:
-            raise TestFailure(f"expected one main window on the bus, found {len(frames)}")
-        return frames[0]
-
-    @staticmethod
-    def children(node):
-        return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
-
-    def descendants(self, node, role):
-        found = []
-        for child in self.children(node):
-            if child.getRole() == role:
-                found.append(child)
-            found.extend(self.descendants(child, role))
-        return found
-
-    def names(self, node, role):
-        return [n.name for n in self.descendants(node, role)]
-
-    def boxes(self):
-        """(caption, texts, buttons) of each box now on the bus. A box that has
-        just closed may still be listed for a moment, or fail to answer."""
-        seen = []
-        for alert in self.top_levels(self.pyatspi.ROLE_ALERT):
-            try:
-                texts = [name for name in self.names(alert, self.pyatspi.ROLE_LABEL) if name]
-                buttons = self.names(alert, self.pyatspi.ROLE_PUSH_BUTTON)
-                seen.append((alert.name, texts, buttons))
-            except Exception:  # the object went away while it was read
-                continue
-        return seen
-
-
-def read_and_close_box(session, reader, caption, text):
-    """The next box opens as soon as the last one closes, with the same caption;
-    its text tells them apart."""
-    box, _ = session.wait_for_box()
-    expected = (caption, [text], ["OK"])
-    try:
-        wait_until(f"the box {text!r} on the accessibility bus",
-                   lambda: expected in reader.boxes(), timeout=30)
-    except TestFailure as failure:
-        raise TestFailure(f"{failure}; boxes read: {reader.boxes()}") from None
-    session.close_box(box)
 
 
 def run(session, reader, expected_report):
