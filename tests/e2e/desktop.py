@@ -127,20 +127,29 @@ class Desktop:
             raise TestFailure("Xvfb did not report a display number")
         self.display = ":" + number
 
-    def _start_openbox(self):
-        with open(os.path.join(self.log_dir, "openbox.log"), "wb") as log:
-            self.openbox = subprocess.Popen(
-                ["openbox", "--sm-disable"], env=self.env(), stdin=subprocess.DEVNULL,
-                stdout=log, stderr=log, preexec_fn=die_with_parent)
+    def _answers(self):
+        return subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
+                              capture_output=True, text=True)
 
-        def managing():
-            if self.openbox.poll() is not None:
-                raise TestFailure("openbox ended at start")
-            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                   env=self.env(), capture_output=True, text=True)
-            return "window id" in check.stdout
+    def _start_openbox(self, attempts=3):
+        # Now and then openbox fails to open a display that has just come up,
+        # though the server answers other clients; a second start succeeds.
+        wait_until("the X server to answer", lambda: self._answers().returncode == 0)
+        for attempt in range(1, attempts + 1):
+            with open(os.path.join(self.log_dir, "openbox.log"), "ab") as log:
+                self.openbox = subprocess.Popen(
+                    ["openbox", "--sm-disable"], env=self.env(), stdin=subprocess.DEVNULL,
+                    stdout=log, stderr=log, preexec_fn=die_with_parent)
 
-        wait_until("openbox to manage the screen", managing)
+            def managing():
+                if self.openbox.poll() is not None:
+                    return "ended"
+                return "window id" in self._answers().stdout
+
+            if wait_until("openbox to manage the screen", managing) is True:
+                return
+            time.sleep(0.5)
+        raise TestFailure(f"openbox ended at start {attempts} times")
 
     def _start_accessibility_bus(self):
         """A session bus of the desktop's own, run as a child of this process so
