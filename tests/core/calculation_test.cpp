@@ -9,24 +9,9 @@
 
 #include "calculation.h"
 #include "number_text.h"
+#include "worked_example.h"
 
 namespace {
-
-TransformerDesign WorkedExample()
-{
-    TransformerDesign d;
-    d.OutputPower = 5;
-    d.LoadResistance = 8;
-    d.AnodeLoadResistance = 5000;
-    d.CoreArea = 10;
-    d.LowestFrequency = 30;
-    d.AnodeCurrent = 0.06;
-    d.BobbinLength = 50;
-    d.BobbinWall = 1.5;
-    d.LayerInsulation = 0.05;
-    d.WindowHeight = 15;
-    return d;
-}
 
 // Records each announcement as the window would show it.
 struct Recorder : DesignObserver {
@@ -50,7 +35,7 @@ std::string SixDigits(double value)
 
 TEST(CalculateDesign, WorkedExampleToEveryShownDigit)
 {
-    TransformerDesign d = WorkedExample();
+    TransformerDesign d = WorkedExampleEntries();
     Recorder r;
     EXPECT_FALSE(CalculateDesign(d, r));
     const std::vector<std::string> expected{"0=0,044",
@@ -77,7 +62,7 @@ TEST(CalculateDesign, WorkedExampleToEveryShownDigit)
 
 TEST(CalculateDesign, ShortBobbinGivesNegativeFiguresThatFit)
 {
-    TransformerDesign d = WorkedExample();
+    TransformerDesign d = WorkedExampleEntries();
     d.BobbinLength = 5;
     Recorder r;
     EXPECT_FALSE(CalculateDesign(d, r));
@@ -89,7 +74,7 @@ TEST(CalculateDesign, ShortBobbinGivesNegativeFiguresThatFit)
 
 TEST(CalculateDesign, WindowHeightDecidesTheVerdictWithAnEqualTotalFitting)
 {
-    TransformerDesign d = WorkedExample();
+    TransformerDesign d = WorkedExampleEntries();
     d.WindowHeight = 5;
     Recorder r;
     ASSERT_FALSE(CalculateDesign(d, r));
@@ -145,7 +130,7 @@ class Faults : public testing::TestWithParam<FaultCase> {};
 TEST_P(Faults, StopTheRunAtTheFaultingStep)
 {
     const FaultCase& c = GetParam();
-    TransformerDesign d = WorkedExample();
+    TransformerDesign d = WorkedExampleEntries();
     c.change(d);
     // Values of an earlier run, which every field after the fault must keep.
     for (auto field : kResults)
@@ -236,13 +221,13 @@ TEST(PitchFactor, AnodeCurrentsGivingTheBoundaryDiameters)
 {
     const std::pair<double, double> cases[] = {{0.01, 1.3}, {0.36, 1.2}, {1.5625, 1.05}};
     for (auto [current, factor] : cases) {
-        TransformerDesign d = WorkedExample();
+        TransformerDesign d = WorkedExampleEntries();
         d.AnodeCurrent = current;
         Recorder r;
         ASSERT_FALSE(CalculateDesign(d, r));
         EXPECT_EQ(factor, d.PitchFactor1) << current;
     }
-    TransformerDesign d = WorkedExample();
+    TransformerDesign d = WorkedExampleEntries();
     d.AnodeCurrent = 0.01;
     Recorder r;
     ASSERT_FALSE(CalculateDesign(d, r));
@@ -257,7 +242,7 @@ TEST(PitchFactor, AnodeCurrentsGivingTheBoundaryDiameters)
 
 TEST(PitchFactor, AGapDiameterDoesNotDependOnTheRunBefore)
 {
-    TransformerDesign d = WorkedExample();
+    TransformerDesign d = WorkedExampleEntries();
     d.AnodeCurrent = 4; // diameter 1.6, factor 1.05
     Recorder r;
     ASSERT_FALSE(CalculateDesign(d, r));

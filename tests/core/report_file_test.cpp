@@ -12,6 +12,7 @@
 #include "calculation.h"
 #include "process_locale.h"
 #include "report_file.h"
+#include "worked_example.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ struct Silent : DesignObserver {
 
 TransformerDesign CalculatedWorkedExample()
 {
-    TransformerDesign d{5, 8, 5000, 10, 30, 0.06, 50, 1.5, 0.05, 15};
+    TransformerDesign d = WorkedExampleEntries();
     Silent s;
     EXPECT_FALSE(CalculateDesign(d, s));
     return d;

@@ -5,6 +5,7 @@
 
 #include "calculation.h"
 #include "window_fill.h"
+#include "worked_example.h"
 
 namespace {
 
@@ -12,16 +13,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TransformerDesign WorkedExample(double windowHeight)
 {
-    TransformerDesign d;
-    d.OutputPower = 5;
-    d.LoadResistance = 8;
-    d.AnodeLoadResistance = 5000;
-    d.CoreArea = 10;
-    d.LowestFrequency = 30;
-    d.AnodeCurrent = 0.06;
-    d.BobbinLength = 50;
-    d.BobbinWall = 1.5;
-    d.LayerInsulation = 0.05;
+    TransformerDesign d = WorkedExampleEntries();
     d.WindowHeight = windowHeight;
     return d;
 }

@@ -3,23 +3,15 @@
 #include <string>
 
 #include "calculation.h"
+#include "worked_example.h"
 #include "working.h"
 
 namespace {
 
 TransformerDesign Calculated(double bobbinLength)
 {
-    TransformerDesign d;
-    d.OutputPower = 5;
-    d.LoadResistance = 8;
-    d.AnodeLoadResistance = 5000;
-    d.CoreArea = 10;
-    d.LowestFrequency = 30;
-    d.AnodeCurrent = 0.06;
+    TransformerDesign d = WorkedExampleEntries();
     d.BobbinLength = bobbinLength;
-    d.BobbinWall = 1.5;
-    d.LayerInsulation = 0.05;
-    d.WindowHeight = 15;
     struct : DesignObserver {
         void ResultReady(ShownResult, double) override {}
         void VerdictDecided(int, bool) override {}
