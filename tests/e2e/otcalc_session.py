@@ -4,6 +4,7 @@ things a user does with it: typing entries, answering boxes, using the menu."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -163,3 +164,18 @@ class Session:
             self.process.wait()
         shutil.rmtree(self.workdir, ignore_errors=True)
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+
+def run_session(session, steps, failure_picture):
+    """Runs steps() with the program, then closes it. A TestFailure is printed
+    with the program's output and a picture of the screen, and gives exit code
+    1; otherwise the exit code is 0."""
+    try:
+        steps()
+    except TestFailure as failure:
+        session.desktop.screenshot(failure_picture)
+        print(f"FAIL: {failure}\n--- otcalc output ---\n{session.log()}", file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    return 0

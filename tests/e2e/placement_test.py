@@ -11,7 +11,7 @@ import sys
 import time
 
 from desktop import Desktop, Frame, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import Session
+from otcalc_session import Session, run_session
 
 SPECIFIED = Frame(323, 149, 726, 480)
 
@@ -66,19 +66,15 @@ def main():
     with Desktop(args.out, screen=args.screen) as desktop:
         settings = {"QT_SCALE_FACTOR": str(args.scale)} if args.scale != 1 else {}
         session = Session(desktop, args.program, ",", settings)
-        try:
+
+        def steps():
             session.wait_for_main_window()
             frame = settled_frame(desktop, session.main_window)
             desktop.screenshot(os.path.join(args.out, "screen.png"))
             check(frame, desktop.screen_size, args.scale, args.expect)
-        except TestFailure as failure:
-            desktop.screenshot(os.path.join(args.out, "failure.png"))
-            print(f"FAIL: {failure}\n--- otcalc output ---\n{session.log()}", file=sys.stderr)
-            return 1
-        finally:
-            session.close()
-    print(f"{args.screen} screen, scale {args.scale}: frame {frame}")
-    return 0
+            print(f"{args.screen} screen, scale {args.scale}: frame {frame}")
+
+        return run_session(session, steps, os.path.join(args.out, "failure.png"))
 
 
 if __name__ == "__main__":

@@ -59,11 +59,24 @@ def printed_pdf(spooler):
     return os.path.join(spooler.pdf_folder, pdfs[0])
 
 
-def print_after_calculation(desktop, spooler, program, expected_report):
-    spooler.make_default()
+@contextlib.contextmanager
+def running(desktop, spooler, program):
+    """A run of the program against the spooler, with its reader on the
+    accessibility bus, that must end through Выход with exit code 0."""
     session = Session(desktop, program, ",", spooler.env())
     try:
         session.wait_for_main_window()
+        yield session, Reader(pyatspi, session.process.pid)
+        session.choose_file_menu("Выход")
+        if session.wait_for_exit() != 0:
+            raise TestFailure("otcalc did not end with exit code 0")
+    finally:
+        session.close()
+
+
+def print_after_calculation(desktop, spooler, program, expected_report):
+    spooler.make_default()
+    with running(desktop, spooler, program) as (session, _):
         session.type_entries(WORKED_EXAMPLE)
         session.desktop.key("Return")
         session.wait_for_report(expected_report)
@@ -97,12 +110,6 @@ def print_after_calculation(desktop, spooler, program, expected_report):
         if missing:
             raise TestFailure(f"the printout lacks {missing}; it reads: {printed!r}")
 
-        session.choose_file_menu("Выход")
-        if session.wait_for_exit() != 0:
-            raise TestFailure("otcalc did not end with exit code 0")
-    finally:
-        session.close()
-
 
 def expect_error_box_and_no_job(session, reader, spooler, text):
     """Печать must answer with the error box saying text and leave the
@@ -114,21 +121,6 @@ def expect_error_box_and_no_job(session, reader, spooler, text):
     after = spooler.jobs("all")
     if after != before:
         raise TestFailure(f"a job was queued: before {before}, after {after}")
-
-
-@contextlib.contextmanager
-def running(desktop, spooler, program):
-    """A run of the program against the spooler, with its reader on the
-    accessibility bus, that must end through Выход with exit code 0."""
-    session = Session(desktop, program, ",", spooler.env())
-    try:
-        session.wait_for_main_window()
-        yield session, Reader(pyatspi, session.process.pid)
-        session.choose_file_menu("Выход")
-        if session.wait_for_exit() != 0:
-            raise TestFailure("otcalc did not end with exit code 0")
-    finally:
-        session.close()
 
 
 def print_after_kept_queue_is_deleted(desktop, spooler, program, second_queue):

@@ -15,7 +15,7 @@ import time
 
 from accessibility_reader import Reader, read_and_close_box
 from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session
+from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, run_session
 
 ENTRY_CAPTIONS = [
     "Выходная мощность", "Соп-ие нагрузки", "Соп-ие анодной нагрузки", "Площадь сердечника",
@@ -100,15 +100,14 @@ def main():
         os.environ["DISPLAY"] = desktop.display
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
         session = Session(desktop, args.program, ",")
-        try:
+
+        def steps():
             session.wait_for_main_window()
             run(session, Reader(pyatspi, session.process.pid), expected_report)
-        except TestFailure as failure:
-            desktop.screenshot(os.path.join(args.out, "failure.png"))
-            print(f"FAIL: {failure}\n--- otcalc output ---\n{session.log()}", file=sys.stderr)
-            return 1
-        finally:
-            session.close()
+
+        code = run_session(session, steps, os.path.join(args.out, "failure.png"))
+    if code != 0:
+        return code
     print("fields, report view, boxes and results read over the accessibility bus as expected")
     return 0
 

@@ -10,7 +10,7 @@ import os
 import sys
 
 from desktop import Desktop, TestFailure, clean_up_on_termination
-from otcalc_session import APPLICATION_TITLE, Session
+from otcalc_session import APPLICATION_TITLE, Session, run_session
 
 WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0{}06", "50", "1{}5", "0{}05", "15"]
 
@@ -61,15 +61,13 @@ def main():
     name = "comma" if args.decimal == "," else "point"
     with Desktop(args.out) as desktop:
         session = Session(desktop, args.program, args.decimal)
-        try:
-            run(session, args.decimal, args.fixtures,
-                os.path.join(args.out, f"after_calculation_{name}.png"))
-        except TestFailure as failure:
-            desktop.screenshot(os.path.join(args.out, f"failure_{name}.png"))
-            print(f"FAIL: {failure}\n--- otcalc output ---\n{session.log()}", file=sys.stderr)
-            return 1
-        finally:
-            session.close()
+        code = run_session(
+            session,
+            lambda: run(session, args.decimal, args.fixtures,
+                        os.path.join(args.out, f"after_calculation_{name}.png")),
+            os.path.join(args.out, f"failure_{name}.png"))
+    if code != 0:
+        return code
     print(f"typed the worked example with '{args.decimal}', report and notice as expected")
     return 0
 
