@@ -65,7 +65,7 @@ BENCHMARK(BM_Baseline_snprintf15g);
 
 struct Silent : DesignObserver {
     void ResultReady(ShownResult, double) override {}
-    void VerdictDecided(int, bool) override {}
+    void VerdictDecided(Winding, bool) override {}
 };
 
 TransformerDesign WorkedExample()

@@ -57,8 +57,8 @@ private:
         return std::nullopt;
     }
 
-    MaybeFailure Winding(int winding, double turns, double diameter, double& pitchFactor, double& turnsPerLayer,
-                         double& layers, double& buildHeight, double& insulationHeight);
+    MaybeFailure WorkOutWinding(Winding winding, double turns, double diameter, double& pitchFactor,
+                                double& turnsPerLayer, double& layers, double& buildHeight, double& insulationHeight);
 
     TransformerDesign& d_;
     DesignObserver& observer_;
@@ -119,17 +119,18 @@ MaybeFailure Calculation::Run()
         return f;
 
     // 8 to 12, then 13 to 17: winding 1 is finished, verdict included, before winding 2.
-    if (auto f = Winding(1, d_.Turns1, d_.WireDiameter1, d_.PitchFactor1, d_.TurnsPerLayer1, d_.Layers1,
-                         d_.BuildHeight1, d_.InsulationHeight1))
+    if (auto f = WorkOutWinding(Winding::First, d_.Turns1, d_.WireDiameter1, d_.PitchFactor1, d_.TurnsPerLayer1,
+                                d_.Layers1, d_.BuildHeight1, d_.InsulationHeight1))
         return f;
-    return Winding(2, d_.Turns2, d_.WireDiameter2, d_.PitchFactor2, d_.TurnsPerLayer2, d_.Layers2, d_.BuildHeight2,
-                   d_.InsulationHeight2);
+    return WorkOutWinding(Winding::Second, d_.Turns2, d_.WireDiameter2, d_.PitchFactor2, d_.TurnsPerLayer2, d_.Layers2,
+                          d_.BuildHeight2, d_.InsulationHeight2);
 }
 
-MaybeFailure Calculation::Winding(int winding, double turns, double diameter, double& pitchFactor,
-                                  double& turnsPerLayer, double& layers, double& buildHeight, double& insulationHeight)
+MaybeFailure Calculation::WorkOutWinding(Winding winding, double turns, double diameter, double& pitchFactor,
+                                         double& turnsPerLayer, double& layers, double& buildHeight,
+                                         double& insulationHeight)
 {
-    const bool first = winding == 1;
+    const bool first = winding == Winding::First;
     pitchFactor = PitchFactor(diameter);
 
     Extended usableLength = static_cast<Extended>(d_.BobbinWall) + 2;

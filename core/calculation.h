@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "transformer_design.h"
+#include "winding.h"
 
 // The results the window shows, in the order they are announced.
 enum class ShownResult {
@@ -23,7 +24,7 @@ enum class ShownResult {
 class DesignObserver {
 public:
     virtual void ResultReady(ShownResult which, double storedValue) = 0;
-    virtual void VerdictDecided(int winding, bool fits) = 0;
+    virtual void VerdictDecided(Winding winding, bool fits) = 0;
 
 protected:
     ~DesignObserver() = default;

@@ -28,16 +28,18 @@ std::optional<double> Share(double height, double windowHeight)
 
 } // namespace
 
-WindingStack StackOf(const TransformerDesign& design, int winding)
+WindingStack StackOf(const TransformerDesign& design, Winding winding)
 {
-    if (winding == 1)
-        return {design.Layers1, design.BuildHeight1, design.InsulationHeight1};
-    return {design.Layers2, design.BuildHeight2, design.InsulationHeight2};
+    const WindingFigures figures = FiguresOf(design, winding);
+    return {figures.layers, figures.buildHeight, figures.insulationHeight};
 }
 
 WindowContents ContentsOf(const TransformerDesign& design)
 {
-    return {design.WindowHeight, design.BobbinWall, {StackOf(design, 1), StackOf(design, 2)}};
+    WindowContents contents{design.WindowHeight, design.BobbinWall, {}};
+    for (Winding winding : kWindings)
+        contents.windings[winding] = StackOf(design, winding);
+    return contents;
 }
 
 double WindingHeight(const WindingStack& stack)
@@ -64,12 +66,12 @@ double HeightTogether(double bobbinWall, const WindingStack& first, const Windin
 WindowFill WindowFillOf(const WindowContents& contents)
 {
     WindowFill fill;
-    for (std::size_t i = 0; i < 2; ++i)
-        if (contents.windings[i])
-            fill.alone[i] = Share(HeightWithWall(contents.bobbinWall, *contents.windings[i]), contents.windowHeight);
-    if (contents.windings[0] && contents.windings[1])
-        fill.together = Share(HeightTogether(contents.bobbinWall, *contents.windings[0], *contents.windings[1]),
-                              contents.windowHeight);
+    const auto& [first, second] = contents.windings.values;
+    for (Winding winding : kWindings)
+        if (const std::optional<WindingStack>& stack = contents.windings[winding])
+            fill.alone[winding] = Share(HeightWithWall(contents.bobbinWall, *stack), contents.windowHeight);
+    if (first && second)
+        fill.together = Share(HeightTogether(contents.bobbinWall, *first, *second), contents.windowHeight);
     return fill;
 }
 
@@ -85,15 +87,16 @@ bool Drawable(const WindowContents& contents)
 {
     if (!FinitePositive(contents.windowHeight) || !FiniteNotNegative(contents.bobbinWall))
         return false;
-    for (const std::optional<WindingStack>& stack : contents.windings)
+    for (const std::optional<WindingStack>& stack : contents.windings.values)
         if (stack
             && !(FinitePositive(stack->layers) && FinitePositive(stack->buildHeight)
                  && FiniteNotNegative(stack->insulationHeight)))
             return false;
     // Each height must also add up to a finite figure, or nothing can be scaled.
     const WindowFill fill = WindowFillOf(contents);
-    for (std::size_t i = 0; i < 2; ++i)
-        if (contents.windings[i] && !fill.alone[i])
+    for (Winding winding : kWindings)
+        if (contents.windings[winding] && !fill.alone[winding])
             return false;
-    return !(contents.windings[0] && contents.windings[1] && !fill.together);
+    const auto& [first, second] = contents.windings.values;
+    return !(first && second && !fill.together);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "transformer_design.h"
+#include "winding.h"
 
 // One winding as it lies in the core window.
 struct WindingStack {
@@ -17,10 +17,10 @@ struct WindingStack {
 struct WindowContents {
     double windowHeight = 0; // mm
     double bobbinWall = 0;   // mm
-    std::array<std::optional<WindingStack>, 2> windings;
+    PerWinding<std::optional<WindingStack>> windings;
 };
 
-WindingStack StackOf(const TransformerDesign& design, int winding);
+WindingStack StackOf(const TransformerDesign& design, Winding winding);
 WindowContents ContentsOf(const TransformerDesign& design);
 
 // The height a winding takes: its build height plus its insulation height.
@@ -36,7 +36,7 @@ double HeightTogether(double bobbinWall, const WindingStack& first, const Windin
 // both together with the wall, take. Each is there only when its windings are
 // known and the window height is finite and positive.
 struct WindowFill {
-    std::array<std::optional<double>, 2> alone;
+    PerWinding<std::optional<double>> alone;
     std::optional<double> together;
 };
 

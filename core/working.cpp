@@ -55,34 +55,31 @@ struct WindingSymbols {
     std::string_view turns, diameter, pitchFactor, turnsPerLayer, layers, buildHeight, insulationHeight;
 };
 
-constexpr std::array<WindingSymbols, 2> kWindingSymbols{{
+constexpr PerWinding<WindingSymbols> kWindingSymbols{{{
     {"w1", "d1", "kу1", "n1", "m1", "h1", "hиз1"},
     {"w2", "d2", "kу2", "n2", "m2", "h2", "hиз2"},
-}};
+}}};
 
 // The usable length of the bobbin over the pitch, as the turns per layer are worked out.
-Working TurnsPerLayerWorking(int winding, const TransformerDesign& d, char separator)
+Working TurnsPerLayerWorking(Winding winding, const TransformerDesign& d, char separator)
 {
-    const WindingSymbols& s = kWindingSymbols[winding - 1];
-    const bool first = winding == 1;
+    const WindingSymbols& s = kWindingSymbols[winding];
+    const WindingFigures w = FiguresOf(d, winding);
     return Write(s.turnsPerLayer, "({} − ({} + {}) × {}) ÷ ({} × {})",
                  {{"Lк", d.BobbinLength},
                   {"δк", d.BobbinWall},
                   Constant(2),
                   Constant(2),
-                  {s.pitchFactor, first ? d.PitchFactor1 : d.PitchFactor2},
-                  {s.diameter, first ? d.WireDiameter1 : d.WireDiameter2}},
-                 first ? d.TurnsPerLayer1 : d.TurnsPerLayer2, separator);
+                  {s.pitchFactor, w.pitchFactor},
+                  {s.diameter, w.wireDiameter}},
+                 w.turnsPerLayer, separator);
 }
 
-Working LayersWorking(int winding, const TransformerDesign& d, char separator)
+Working LayersWorking(Winding winding, const TransformerDesign& d, char separator)
 {
-    const WindingSymbols& s = kWindingSymbols[winding - 1];
-    const bool first = winding == 1;
-    return Write(
-        s.layers, "{} ÷ {}",
-        {{s.turns, first ? d.Turns1 : d.Turns2}, {s.turnsPerLayer, first ? d.TurnsPerLayer1 : d.TurnsPerLayer2}},
-        first ? d.Layers1 : d.Layers2, separator);
+    const WindingSymbols& s = kWindingSymbols[winding];
+    const WindingFigures w = FiguresOf(d, winding);
+    return Write(s.layers, "{} ÷ {}", {{s.turns, w.turns}, {s.turnsPerLayer, w.turnsPerLayer}}, w.layers, separator);
 }
 
 std::string WholeText(const std::optional<double>& figure, char separator)
@@ -113,17 +110,17 @@ Working WorkingOf(ShownResult which, const TransformerDesign& d, char separator)
         return Write("d1", "√{} × {}", {{"Iа", d.AnodeCurrent}, Constant(0.8)}, d.WireDiameter1, separator);
     case ShownResult::WireDiameter2:
         return Write("d2", "√{} × {}", {{"I2", d.Current2}, Constant(0.7)}, d.WireDiameter2, separator);
-    case ShownResult::TurnsPerLayer1: return TurnsPerLayerWorking(1, d, separator);
-    case ShownResult::Layers1: return LayersWorking(1, d, separator);
-    case ShownResult::TurnsPerLayer2: return TurnsPerLayerWorking(2, d, separator);
-    case ShownResult::Layers2: return LayersWorking(2, d, separator);
+    case ShownResult::TurnsPerLayer1: return TurnsPerLayerWorking(Winding::First, d, separator);
+    case ShownResult::Layers1: return LayersWorking(Winding::First, d, separator);
+    case ShownResult::TurnsPerLayer2: return TurnsPerLayerWorking(Winding::Second, d, separator);
+    case ShownResult::Layers2: return LayersWorking(Winding::Second, d, separator);
     }
     return {};
 }
 
-Working FitWorking(int winding, const TransformerDesign& d, char separator)
+Working FitWorking(Winding winding, const TransformerDesign& d, char separator)
 {
-    const WindingSymbols& s = kWindingSymbols[winding - 1];
+    const WindingSymbols& s = kWindingSymbols[winding];
     const WindingStack stack = StackOf(d, winding);
     return Write(
         {}, "{} + {} + {}",
@@ -142,29 +139,25 @@ std::string WorkingLine(const Working& working)
 std::string ResultToolTip(ShownResult which, const TransformerDesign& d, char separator)
 {
     std::string tip = WorkingLine(WorkingOf(which, d, separator));
+    const bool first = which == ShownResult::Turns1 || which == ShownResult::WireDiameter1
+                       || which == ShownResult::TurnsPerLayer1 || which == ShownResult::Layers1;
+    const WindingFigures w = FiguresOf(d, first ? Winding::First : Winding::Second);
     switch (which) {
     case ShownResult::Turns1:
-    case ShownResult::Turns2: {
-        const double turns = which == ShownResult::Turns1 ? d.Turns1 : d.Turns2;
-        tip += "\nНаматывать витков: " + WholeText(WholeNumbersFor(turns, 0).turnsToWind, separator);
+    case ShownResult::Turns2:
+        tip += "\nНаматывать витков: " + WholeText(WholeNumbersFor(w.turns, 0).turnsToWind, separator);
         break;
-    }
     case ShownResult::WireDiameter1:
     case ShownResult::WireDiameter2:
-        tip += "\nСтандартный провод: "
-               + StandardWireText(which == ShownResult::WireDiameter1 ? d.WireDiameter1 : d.WireDiameter2, separator);
+        tip += "\nСтандартный провод: " + StandardWireText(w.wireDiameter, separator);
         break;
     case ShownResult::TurnsPerLayer1:
-    case ShownResult::TurnsPerLayer2: {
-        const double perLayer = which == ShownResult::TurnsPerLayer1 ? d.TurnsPerLayer1 : d.TurnsPerLayer2;
-        tip += "\nЦелых витков в слое: " + WholeText(WholeNumbersFor(0, perLayer).turnsPerLayer, separator);
+    case ShownResult::TurnsPerLayer2:
+        tip += "\nЦелых витков в слое: " + WholeText(WholeNumbersFor(0, w.turnsPerLayer).turnsPerLayer, separator);
         break;
-    }
     case ShownResult::Layers1:
     case ShownResult::Layers2: {
-        const bool first = which == ShownResult::Layers1;
-        const WholeNumbers whole =
-            WholeNumbersFor(first ? d.Turns1 : d.Turns2, first ? d.TurnsPerLayer1 : d.TurnsPerLayer2);
+        const WholeNumbers whole = WholeNumbersFor(w.turns, w.turnsPerLayer);
         tip += "\nЦелых слоёв: " + WholeText(whole.layers, separator);
         if (whole.layers)
             tip += " (" + NumberToDisplayText(*whole.turnsToWind, separator) + " витков по "
@@ -176,15 +169,20 @@ std::string ResultToolTip(ShownResult which, const TransformerDesign& d, char se
     return tip;
 }
 
-std::string VerdictToolTip(int winding, const TransformerDesign& d, char separator)
+const char* FitVerdictText(bool fits)
+{
+    return fits ? "Поместится" : "Нет. Поменяйте сердечник";
+}
+
+std::string VerdictToolTip(Winding winding, const TransformerDesign& d, char separator)
 {
     const Working working = FitWorking(winding, d, separator);
     const double height = HeightWithWall(d.BobbinWall, StackOf(d, winding));
     std::string tip = WorkingLine(working) + "\nС каркасом " + FixedText(height, 2, separator) + " мм из "
                       + FixedText(d.WindowHeight, 2, separator) + " мм высоты окна";
     WindowContents contents{d.WindowHeight, d.BobbinWall, {}};
-    contents.windings[0] = StackOf(d, winding);
-    if (const std::optional<double> share = WindowFillOf(contents).alone[0])
+    contents.windings[winding] = StackOf(d, winding);
+    if (const std::optional<double> share = WindowFillOf(contents).alone[winding])
         tip += ": " + FixedText(WholePerCent(*share), 0, separator) + " %";
     return tip;
 }

@@ -4,6 +4,7 @@
 
 #include "calculation.h"
 #include "transformer_design.h"
+#include "winding.h"
 
 // How a figure was worked out, so that the builder need not take it on trust:
 // the formula in symbols, the same formula with this calculation's numbers, and
@@ -19,9 +20,9 @@ struct Working {
 // result was stored.
 Working WorkingOf(ShownResult which, const TransformerDesign& design, char decimalSeparator);
 
-// The fit test of a winding (1 or 2): the wall, the build height and the
+// The fit test of a winding: the wall, the build height and the
 // insulation height added up.
-Working FitWorking(int winding, const TransformerDesign& design, char decimalSeparator);
+Working FitWorking(Winding winding, const TransformerDesign& design, char decimalSeparator);
 
 // "w1 = Uа ÷ (f × S) × 3000 = 223,6… ÷ (30 × 10) × 3000 = 2236,06797749979"
 std::string WorkingLine(const Working& working);
@@ -31,6 +32,9 @@ std::string WorkingLine(const Working& working);
 // the whole figures the builder winds.
 std::string ResultToolTip(ShownResult which, const TransformerDesign& design, char decimalSeparator);
 
+// A verdict label's text.
+const char* FitVerdictText(bool fits);
+
 // A verdict label's tooltip: the fit test's working and the height that the
 // winding takes with the wall against the window height, in mm and per cent.
-std::string VerdictToolTip(int winding, const TransformerDesign& design, char decimalSeparator);
+std::string VerdictToolTip(Winding winding, const TransformerDesign& design, char decimalSeparator);

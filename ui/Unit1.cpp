@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@
 #include "number_text.h"
 #include "report_file.h"
 #include "report_printer.h"
-#include "window_fill.h"
+#include "ui_Unit1.h"
+#include "verdict_colour.h"
 #include "window_placement.h"
 #include "window_sketch.h"
 #include "working.h"
@@ -30,29 +32,58 @@ namespace {
 constexpr QSize kOuterSize(726, 480);
 constexpr QPoint kOuterPosition(323, 149);
 
-const QColor kNoFitColour(255, 0, 0);
-
+// A row of the entry grid, in the order the entries are read.
 struct EntryRow {
-    double TransformerDesign::*field;
+    QLineEdit* Ui_TForm1::*field;
+    double TransformerDesign::*member;
     const char* notice;
 };
 
 const std::array<EntryRow, 10> kEntryRows{{
-    {&TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!"},
-    {&TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!"},
-    {&TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!"},
-    {&TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!"},
-    {&TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!"},
-    {&TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!"},
-    {&TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!"},
-    {&TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!"},
-    {&TransformerDesign::LayerInsulation, "Не верно введены параметры, Толщены изоляции между слоями!"},
-    {&TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!"},
+    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!"},
+    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!"},
+    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!"},
+    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!"},
+    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!"},
+    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!"},
+    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!"},
+    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!"},
+    {&Ui_TForm1::Edit9, &TransformerDesign::LayerInsulation,
+     "Не верно введены параметры, Толщены изоляции между слоями!"},
+    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!"},
 }};
 
-QString FromUtf8(const std::string& text)
+// A row of the result column: the result or verdict it shows, its value label
+// and its caption label.
+struct ResultRow {
+    std::variant<ShownResult, Winding> shows;
+    QLabel* Ui_TForm1::*value;
+    QLabel* Ui_TForm1::*caption;
+};
+
+const std::array<ResultRow, 13> kResultRows{{
+    {ShownResult::TurnsRatio, &Ui_TForm1::Label25, &Ui_TForm1::Label11},
+    {ShownResult::AmplitudeVoltage, &Ui_TForm1::Label26, &Ui_TForm1::Label12},
+    {ShownResult::Turns1, &Ui_TForm1::Label27, &Ui_TForm1::Label13},
+    {ShownResult::Turns2, &Ui_TForm1::Label28, &Ui_TForm1::Label14},
+    {ShownResult::Current2, &Ui_TForm1::Label29, &Ui_TForm1::Label15},
+    {ShownResult::WireDiameter1, &Ui_TForm1::Label30, &Ui_TForm1::Label16},
+    {ShownResult::WireDiameter2, &Ui_TForm1::Label31, &Ui_TForm1::Label17},
+    {ShownResult::TurnsPerLayer1, &Ui_TForm1::Label33, &Ui_TForm1::Label19},
+    {ShownResult::Layers1, &Ui_TForm1::Label34, &Ui_TForm1::Label20},
+    {ShownResult::TurnsPerLayer2, &Ui_TForm1::Label35, &Ui_TForm1::Label21},
+    {ShownResult::Layers2, &Ui_TForm1::Label36, &Ui_TForm1::Label22},
+    {Winding::First, &Ui_TForm1::Label37, &Ui_TForm1::Label23},
+    {Winding::Second, &Ui_TForm1::Label38, &Ui_TForm1::Label24},
+}};
+
+// The value label of the row that shows the result or verdict; every one
+// announced has its row.
+QLabel* ValueLabelOf(const Ui_TForm1& form, std::variant<ShownResult, Winding> shows)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto row =
+        std::find_if(kResultRows.begin(), kResultRows.end(), [&](const ResultRow& r) { return r.shows == shows; });
+    return form.*(row->value);
 }
 
 void SetLabelColour(QLabel* label, const QColor& colour)
@@ -75,27 +106,28 @@ void SetLabelText(QLabel* label, const QString& text)
 
 TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol, QWidget* parent) :
     QMainWindow(parent),
+    ui(std::make_unique<Ui::TForm1>()),
     boxes_(boxes),
     printer_(printer),
     decimalSymbol_(std::move(decimalSymbol))
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
     TieResultsToCaptions();
 
-    for (QLabel* label : ui.TabSheet1->findChildren<QLabel*>())
+    for (QLabel* label : ui->TabSheet1->findChildren<QLabel*>())
         SetLabelText(label, label->text());
 
-    connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui.New, &QAction::triggered, this, &TForm1::NewClick);
-    connect(ui.Print, &QAction::triggered, this, &TForm1::PrintClick);
-    connect(ui.NClose, &QAction::triggered, this, &TForm1::NCloseClick);
-    connect(ui.About, &QAction::triggered, this, &TForm1::AboutClick);
-    connect(ui.PageControl1, &QTabWidget::currentChanged, this, &TForm1::FocusFirstControlOf);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->New, &QAction::triggered, this, &TForm1::NewClick);
+    connect(ui->Print, &QAction::triggered, this, &TForm1::PrintClick);
+    connect(ui->NClose, &QAction::triggered, this, &TForm1::NCloseClick);
+    connect(ui->About, &QAction::triggered, this, &TForm1::AboutClick);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::FocusFirstControlOf);
 
     qApp->installEventFilter(this);
-    ui.Edit1->setFocus();
+    ui->Edit1->setFocus();
 }
 
 TForm1::~TForm1()
@@ -106,21 +138,19 @@ TForm1::~TForm1()
 void TForm1::Button1Click()
 {
     commandSeparator_ = decimalSeparator_;
-    const std::array<QLineEdit*, 10> entries = Entries();
 
     // A local, so the file is closed however the command ends.
     ReportFile report;
     if (MaybeFailure failure = report.CreateReport())
         return ShowFailure(*failure);
 
-    for (std::size_t row = 0; row < entries.size(); ++row) {
-        const QByteArray text = entries[row]->text().toUtf8();
-        const EntryReading reading =
-            EntryToNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), commandSeparator_);
+    for (const EntryRow& row : kEntryRows) {
+        const std::string text = ((*ui).*(row.field))->text().toStdString();
+        const EntryReading reading = EntryToNumber(text, commandSeparator_);
         if (const double* value = std::get_if<double>(&reading))
-            design_.*kEntryRows[row].field = *value;
+            design_.*(row.member) = *value;
         else if (std::holds_alternative<EntryNotANumber>(reading))
-            boxes_.showNotice(QString::fromUtf8(kEntryRows[row].notice));
+            boxes_.ShowNotice(QString::fromUtf8(row.notice));
         else
             return ShowFailure(std::get<Failure>(reading));
     }
@@ -134,39 +164,19 @@ void TForm1::Button1Click()
 
 void TForm1::ResultReady(ShownResult which, double storedValue)
 {
-    QLabel* label = nullptr;
-    switch (which) {
-    case ShownResult::TurnsRatio: label = ui.Label25; break;
-    case ShownResult::AmplitudeVoltage: label = ui.Label26; break;
-    case ShownResult::Turns1: label = ui.Label27; break;
-    case ShownResult::Turns2: label = ui.Label28; break;
-    case ShownResult::Current2: label = ui.Label29; break;
-    case ShownResult::WireDiameter1: label = ui.Label30; break;
-    case ShownResult::WireDiameter2: label = ui.Label31; break;
-    case ShownResult::TurnsPerLayer1: label = ui.Label33; break;
-    case ShownResult::Layers1: label = ui.Label34; break;
-    case ShownResult::TurnsPerLayer2: label = ui.Label35; break;
-    case ShownResult::Layers2: label = ui.Label36; break;
-    }
-    if (label == nullptr)
-        return;
-    SetLabelText(label, FromUtf8(NumberToDisplayText(storedValue, commandSeparator_)));
-    label->setToolTip(FromUtf8(ResultToolTip(which, design_, commandSeparator_)));
+    QLabel* label = ValueLabelOf(*ui, which);
+    SetLabelText(label, QString::fromStdString(NumberToDisplayText(storedValue, commandSeparator_)));
+    label->setToolTip(QString::fromStdString(ResultToolTip(which, design_, commandSeparator_)));
 }
 
-void TForm1::VerdictDecided(int winding, bool fits)
+void TForm1::VerdictDecided(Winding winding, bool fits)
 {
-    QLabel* label = winding == 1 ? ui.Label37 : ui.Label38;
-    if (fits) {
-        SetLabelColour(label, ui.Label1->palette().color(ui.Label1->backgroundRole()));
-        SetLabelText(label, QStringLiteral("Поместится"));
-    } else {
-        SetLabelColour(label, kNoFitColour);
-        SetLabelText(label, QStringLiteral("Нет. Поменяйте сердечник"));
-    }
-    label->setToolTip(FromUtf8(VerdictToolTip(winding, design_, commandSeparator_)));
-    ui.WindowSketch1->ShowWinding(winding, design_.WindowHeight, design_.BobbinWall, StackOf(design_, winding), fits,
-                                  commandSeparator_);
+    QLabel* label = ValueLabelOf(*ui, winding);
+    SetLabelColour(label, fits ? ui->Label1->palette().color(ui->Label1->backgroundRole()) : QColor(kNoFitRed));
+    SetLabelText(label, QString::fromUtf8(FitVerdictText(fits)));
+    label->setToolTip(QString::fromStdString(VerdictToolTip(winding, design_, commandSeparator_)));
+    AddWinding(sketched_, design_, winding, fits);
+    ui->WindowSketch1->Show(SketchFiguresOf(sketched_, commandSeparator_));
 }
 
 void TForm1::LoadReportView()
@@ -176,31 +186,27 @@ void TForm1::LoadReportView()
         return ShowFailure(*failure);
     QStringList lines;
     for (const std::string& line : std::get<ReportText>(loaded).lines)
-        lines.append(FromUtf8(line));
-    ui.RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-std::array<QLineEdit*, 10> TForm1::Entries() const
-{
-    return {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit10};
+        lines.append(QString::fromStdString(line));
+    ui->RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TForm1::NewClick()
 {
-    for (QLineEdit* entry : Entries())
-        entry->clear();
+    for (const EntryRow& row : kEntryRows)
+        ((*ui).*(row.field))->clear();
     // The verdict labels keep their colour: only their text goes.
-    for (QLabel* label : {ui.Label25, ui.Label26, ui.Label27, ui.Label28, ui.Label29, ui.Label30, ui.Label31,
-                          ui.Label33, ui.Label34, ui.Label35, ui.Label36, ui.Label37, ui.Label38}) {
+    for (const ResultRow& row : kResultRows) {
+        QLabel* label = (*ui).*(row.value);
         SetLabelText(label, QString());
         label->setToolTip(QString());
     }
-    ui.WindowSketch1->Clear();
+    sketched_ = SketchedWindow{};
+    ui->WindowSketch1->Clear();
 }
 
 void TForm1::PrintClick()
 {
-    if (MaybeFailure failure = printer_.printReport(ui.RichEdit1->toPlainText(), ui.RichEdit1->font()))
+    if (MaybeFailure failure = printer_.PrintReport(ui->RichEdit1->toPlainText(), ui->RichEdit1->font()))
         ShowFailure(*failure);
 }
 
@@ -211,20 +217,18 @@ void TForm1::NCloseClick()
 
 void TForm1::AboutClick()
 {
-    boxes_.showInformation(QStringLiteral("Эту программу написал ") + QStringLiteral(OTCALC_AUTHOR)
+    boxes_.ShowInformation(QStringLiteral("Эту программу написал ") + QStringLiteral(OTCALC_AUTHOR)
                            + QStringLiteral(". По вопросам пишите ") + QStringLiteral(OTCALC_CONTACT)
                            + QStringLiteral(" в теме укажите Расчет. Спасибо."));
 }
 
 void TForm1::ShowFailure(const Failure& failure)
 {
-    boxes_.showError(FromUtf8(ErrorBoxText(failure.message)));
+    boxes_.ShowError(QString::fromStdString(ErrorBoxText(failure.message)));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange && watched == qApp)
-        ReadDecimalSeparator();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()
         && static_cast<QWidget*>(watched)->window() == this)
         return FormKeyPress(static_cast<QKeyEvent*>(event));
@@ -238,10 +242,10 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
     QWidget* focus = QApplication::focusWidget();
     // Only the controls of the pages take part; the menu bar in keyboard mode
     // keeps Enter for its own items.
-    if (focus == nullptr || !ui.PageControl1->isAncestorOf(focus))
+    if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus))
         return false;
-    if (focus == ui.Button1 && !(event->modifiers() & Qt::ShiftModifier)) {
-        ui.Button1->click();
+    if (focus == ui->Button1 && !(event->modifiers() & Qt::ShiftModifier)) {
+        ui->Button1->click();
         return true;
     }
     focusNextPrevChild(true);
@@ -252,14 +256,14 @@ void TForm1::FocusFirstControlOf(int page)
 {
     // The focus was moved off the page that went away; it starts again at the
     // top of the new one.
-    QWidget* pageWidget = ui.PageControl1->widget(page);
+    QWidget* pageWidget = ui->PageControl1->widget(page);
     QWidget* focus = QApplication::focusWidget();
     if (pageWidget == nullptr || focus == nullptr || !pageWidget->isAncestorOf(focus))
         return;
-    if (pageWidget == ui.TabSheet1)
-        ui.Edit1->setFocus(Qt::TabFocusReason);
+    if (pageWidget == ui->TabSheet1)
+        ui->Edit1->setFocus(Qt::TabFocusReason);
     else
-        ui.RichEdit1->setFocus(Qt::TabFocusReason);
+        ui->RichEdit1->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::ReadDecimalSeparator()
@@ -269,6 +273,7 @@ void TForm1::ReadDecimalSeparator()
 
 void TForm1::changeEvent(QEvent* event)
 {
+    // The application hands a change of the user's settings on to every window.
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
@@ -298,12 +303,6 @@ void TForm1::PlaceWindowFrame()
 
 void TForm1::TieResultsToCaptions()
 {
-    const std::pair<QLabel*, const QLabel*> rows[] = {
-        {ui.Label25, ui.Label11}, {ui.Label26, ui.Label12}, {ui.Label27, ui.Label13}, {ui.Label28, ui.Label14},
-        {ui.Label29, ui.Label15}, {ui.Label30, ui.Label16}, {ui.Label31, ui.Label17}, {ui.Label33, ui.Label19},
-        {ui.Label34, ui.Label20}, {ui.Label35, ui.Label21}, {ui.Label36, ui.Label22}, {ui.Label37, ui.Label23},
-        {ui.Label38, ui.Label24},
-    };
-    for (const auto& [value, caption] : rows)
-        TieToCaption(value, caption);
+    for (const ResultRow& row : kResultRows)
+        TieToCaption((*ui).*(row.value), (*ui).*(row.caption));
 }

@@ -1,20 +1,23 @@
 #pragma once
 
-#include <array>
-
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "calculation.h"
 #include "failure.h"
+#include "sketch_figures.h"
 #include "transformer_design.h"
-#include "ui_Unit1.h"
 
 class QKeyEvent;
 class QLabel;
 class MessageBoxes;
 class ReportPrinter;
+
+namespace Ui {
+class TForm1;
+}
 
 // The program's one window: ten entries, the results of a calculation, the
 // report on a second page, and the menu.
@@ -27,8 +30,8 @@ public:
     TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const TransformerDesign& design() const { return design_; }
-    char decimalSeparator() const { return decimalSeparator_; }
+    const TransformerDesign& Design() const { return design_; }
+    char DecimalSeparator() const { return decimalSeparator_; }
 
 public slots:
     void Button1Click();
@@ -48,10 +51,8 @@ private:
     bool FormKeyPress(QKeyEvent* event);
 
     void ResultReady(ShownResult which, double storedValue) override;
-    void VerdictDecided(int winding, bool fits) override;
+    void VerdictDecided(Winding winding, bool fits) override;
 
-    // The entry fields in row order, the order they are read in.
-    std::array<QLineEdit*, 10> Entries() const;
     void LoadReportView();
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
@@ -59,7 +60,7 @@ private:
     void TieResultsToCaptions();
     void FocusFirstControlOf(int page);
 
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui;
     MessageBoxes& boxes_;
     ReportPrinter& printer_;
     DecimalSymbolSource decimalSymbol_;
@@ -67,6 +68,7 @@ private:
     // The separator of the command in progress, fixed for the whole command.
     char commandSeparator_ = '.';
     TransformerDesign design_;
+    SketchedWindow sketched_;
     bool framePlaced_ = false;
 };
 

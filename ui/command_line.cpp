@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "report_file.h"
+
 // OTCALC_VERSION comes from the build settings.
 
 namespace {
@@ -39,14 +41,15 @@ QString HelpText()
                           "\n"
                           "Расчет выходного трансформатора однотактного лампового каскада класса А.\n"
                           "Без параметров открывает окно программы. Каждый расчет записывается\n"
-                          "в файл «Результат.txt» в текущем каталоге.\n"
+                          "в файл «%1» в текущем каталоге.\n"
                           "\n"
                           "Параметры:\n"
                           "  -h, --help     показать эту справку и выйти\n"
                           "  -v, --version  показать версию программы и выйти\n"
                           "\n"
                           "Общие параметры Qt, например -platform и -style, тоже принимаются.\n"
-                          "Подробнее: man otcalc\n");
+                          "Подробнее: man otcalc\n")
+        .arg(QString::fromUtf8(kReportFileName));
 }
 
 // The option as the user typed it, dashes included and any value left off,

@@ -45,17 +45,17 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString&
 
 } // namespace
 
-void ModalMessageBoxes::showNotice(const QString& text)
+void ModalMessageBoxes::ShowNotice(const QString& text)
 {
     ShowModalBox(QMessageBox::NoIcon, ApplicationTitle(), text);
 }
 
-void ModalMessageBoxes::showInformation(const QString& text)
+void ModalMessageBoxes::ShowInformation(const QString& text)
 {
     ShowModalBox(QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
-void ModalMessageBoxes::showError(const QString& text)
+void ModalMessageBoxes::ShowError(const QString& text)
 {
     ShowModalBox(QMessageBox::Critical, ApplicationTitle(), text);
 }

@@ -8,17 +8,17 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Caption = application title, no icon; the text is shown as it stands.
-    virtual void showNotice(const QString& text) = 0;
+    virtual void ShowNotice(const QString& text) = 0;
     // Caption "Information", information icon.
-    virtual void showInformation(const QString& text) = 0;
+    virtual void ShowInformation(const QString& text) = 0;
     // Caption = application title, stop icon; the text is already final.
-    virtual void showError(const QString& text) = 0;
+    virtual void ShowError(const QString& text) = 0;
 };
 
 // Real modal boxes, centred on the screen, each with one "OK" button.
 class ModalMessageBoxes final : public MessageBoxes {
 public:
-    void showNotice(const QString& text) override;
-    void showInformation(const QString& text) override;
-    void showError(const QString& text) override;
+    void ShowNotice(const QString& text) override;
+    void ShowInformation(const QString& text) override;
+    void ShowError(const QString& text) override;
 };

@@ -82,7 +82,7 @@ bool QueueTakesJobs(const QString& printerName)
 DefaultReportPrinter::DefaultReportPrinter() = default;
 DefaultReportPrinter::~DefaultReportPrinter() = default;
 
-MaybeFailure DefaultReportPrinter::printReport(const QString& text, const QFont& font)
+MaybeFailure DefaultReportPrinter::PrintReport(const QString& text, const QFont& font)
 {
     std::unique_ptr<QPrinter> found;
     QPrinter* printer = printer_.get();

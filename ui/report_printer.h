@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "failure.h"
+#include "report_file.h"
 
 class QPrinter;
 
 // The job title under which the report is printed.
 inline QString ReportDocumentName()
 {
-    return QStringLiteral("Результат.txt");
+    return QString::fromUtf8(kReportFileName);
 }
 
 // Where the window sends the report view's text. Tests replace it so they run
@@ -19,7 +20,7 @@ inline QString ReportDocumentName()
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
-    virtual MaybeFailure printReport(const QString& text, const QFont& font) = 0;
+    virtual MaybeFailure PrintReport(const QString& text, const QFont& font) = 0;
 };
 
 // Prints on the system's default printer, with its own settings and no dialog.
@@ -29,7 +30,7 @@ class DefaultReportPrinter final : public ReportPrinter {
 public:
     DefaultReportPrinter();
     ~DefaultReportPrinter() override;
-    MaybeFailure printReport(const QString& text, const QFont& font) override;
+    MaybeFailure PrintReport(const QString& text, const QFont& font) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;

@@ -2,9 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <string>
-
-#include "figure_text.h"
 
 namespace {
 
@@ -20,17 +19,16 @@ constexpr int kSwatch = 10;
 // Layers closer than this are drawn as one block.
 constexpr double kThinnestLayer = 3;
 
-QString PerCent(double share)
+QString FromUtf8(const std::string& text)
 {
-    const std::string text = FixedText(WholePerCent(share), 0, '.');
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) + QStringLiteral(" %");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QColor WindingColour(int index, bool fits)
+QColor WindingColour(Winding winding, bool fits)
 {
     if (!fits)
         return QColor(sketch_colour::kNoFit);
-    return QColor(index == 0 ? sketch_colour::kWinding1 : sketch_colour::kWinding2);
+    return QColor(winding == Winding::First ? sketch_colour::kWinding1 : sketch_colour::kWinding2);
 }
 
 } // namespace
@@ -40,102 +38,37 @@ WindowSketch::WindowSketch(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void WindowSketch::ShowWinding(int winding, double windowHeight, double bobbinWall, const WindingStack& stack,
-                               bool fits, char decimalSeparator)
+void WindowSketch::Show(const SketchFigures& figures)
 {
-    contents_.windowHeight = windowHeight;
-    contents_.bobbinWall = bobbinWall;
-    contents_.windings[winding - 1] = stack;
-    fits_[winding - 1] = fits;
-    Describe(decimalSeparator);
+    figures_ = figures;
+    setAccessibleDescription(FromUtf8(figures_.description));
     update();
 }
 
 void WindowSketch::Clear()
 {
-    contents_ = WindowContents{};
-    fits_ = {true, true};
-    Describe('.');
-    update();
-}
-
-void WindowSketch::Describe(char decimalSeparator)
-{
-    shares_.clear();
-    overflowText_.clear();
-    undrawable_.clear();
-    const bool anything = contents_.windings[0] || contents_.windings[1];
-    if (!anything) {
-        setAccessibleDescription(QString());
-        return;
-    }
-    if (!Drawable(contents_)) {
-        undrawable_ = QStringLiteral("Эскиз не построить: высоты и число слоёв должны быть больше нуля.");
-        setAccessibleDescription(undrawable_);
-        return;
-    }
-
-    const WindowFill fill = WindowFillOf(contents_);
-    QStringList sentence;
-    for (int i = 0; i < 2; ++i) {
-        if (!fill.alone[i])
-            continue;
-        const QString perCent = PerCent(*fill.alone[i]);
-        shares_.append(QStringLiteral("Обм. %1 с каркасом: %2").arg(i + 1).arg(perCent));
-        sentence.append(sentence.isEmpty()
-                            ? QStringLiteral("Обмотка %1 с каркасом занимает %2 высоты окна").arg(i + 1).arg(perCent)
-                            : QStringLiteral("обмотка %1 с каркасом — %2").arg(i + 1).arg(perCent));
-    }
-    if (fill.together) {
-        const QString perCent = PerCent(*fill.together);
-        shares_.append(QStringLiteral("Обе с каркасом: %1").arg(perCent));
-        sentence.append(QStringLiteral("обе обмотки вместе с каркасом — %1").arg(perCent));
-    }
-    setAccessibleDescription(sentence.join(QStringLiteral(", ")) + QLatin1Char('.'));
-
-    const double over = StackTop() - contents_.windowHeight;
-    if (over > 0) {
-        const std::string text = FixedText(over, 2, decimalSeparator);
-        overflowText_ = QStringLiteral("Выше окна на %1 мм")
-                            .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-}
-
-double WindowSketch::StackTop() const
-{
-    const auto& [first, second] = contents_.windings;
-    if (first && second)
-        return HeightTogether(contents_.bobbinWall, *first, *second);
-    if (first || second)
-        return HeightWithWall(contents_.bobbinWall, first ? *first : *second);
-    return contents_.bobbinWall;
+    Show(SketchFigures{});
 }
 
 SketchLayout WindowSketch::Layout() const
 {
     SketchLayout layout;
-    if (!(contents_.windings[0] || contents_.windings[1]) || !Drawable(contents_))
+    if (!figures_.Drawn())
         return layout;
 
-    const double top = StackTop();
-    const double scale = (height() - 2 * kMargin) / std::max(contents_.windowHeight, top);
+    const double scale = (height() - 2 * kMargin) / std::max(figures_.windowHeight, figures_.stackTop);
     const double base = height() - kMargin;
-    const auto band = [&](double from, double to) {
-        return QRectF(kColumnLeft, base - to * scale, kColumnWidth, (to - from) * scale);
+    const auto place = [&](const SketchBand& band) {
+        return QRectF(kColumnLeft, base - band.to * scale, kColumnWidth, (band.to - band.from) * scale);
     };
 
-    layout.window = band(0, contents_.windowHeight);
-    layout.wall = band(0, contents_.bobbinWall);
-    double level = contents_.bobbinWall;
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (!contents_.windings[i])
-            continue;
-        const double next = level + WindingHeight(*contents_.windings[i]);
-        layout.windings[i] = band(level, next);
-        level = next;
-    }
-    if (top > contents_.windowHeight) {
-        layout.overflow = band(contents_.windowHeight, top);
+    layout.window = place({0, figures_.windowHeight});
+    layout.wall = place(figures_.wall);
+    for (Winding winding : kWindings)
+        if (const std::optional<SketchWinding>& drawn = figures_.windings[winding])
+            layout.windings[winding] = place(drawn->band);
+    if (figures_.overflow) {
+        layout.overflow = place(*figures_.overflow);
         layout.overflowMarker = layout.overflow;
         layout.overflowMarker.moveLeft(kColumnLeft + kColumnWidth + kIron + kMarkerGap);
         layout.overflowMarker.setWidth(kMarkerWidth);
@@ -146,11 +79,11 @@ SketchLayout WindowSketch::Layout() const
 void WindowSketch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!undrawable_.isEmpty()) {
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, undrawable_);
+    if (!figures_.undrawable.empty()) {
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, FromUtf8(figures_.undrawable));
         return;
     }
-    if (!(contents_.windings[0] || contents_.windings[1]))
+    if (!figures_.Drawn())
         return;
     // A window far lower than the windings may shrink below a pixel; the rest is still drawn.
     const SketchLayout layout = Layout();
@@ -159,13 +92,14 @@ void WindowSketch::paintEvent(QPaintEvent*)
     painter.fillRect(layout.window, QColor(sketch_colour::kWindow));
     painter.fillRect(layout.wall, QColor(sketch_colour::kWall));
 
-    for (std::size_t i = 0; i < 2; ++i) {
-        const QRectF& winding = layout.windings[i];
-        if (winding.isEmpty())
+    for (Winding which : kWindings) {
+        const QRectF& winding = layout.windings[which];
+        const std::optional<SketchWinding>& drawn = figures_.windings[which];
+        if (winding.isEmpty() || !drawn)
             continue;
-        const QColor colour = WindingColour(static_cast<int>(i), fits_[i]);
+        const QColor colour = WindingColour(which, drawn->fits);
         painter.fillRect(winding, colour);
-        const double pitch = winding.height() / contents_.windings[i]->layers;
+        const double pitch = winding.height() / drawn->stack.layers;
         if (pitch < kThinnestLayer)
             continue;
         painter.setPen(colour.darker(150));
@@ -192,12 +126,12 @@ void WindowSketch::paintEvent(QPaintEvent*)
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         y += kLinePitch;
     };
-    int share = 0;
-    for (std::size_t i = 0; i < 2; ++i)
-        if (contents_.windings[i])
-            line(shares_.value(share++), WindingColour(static_cast<int>(i), fits_[i]));
-    if (share < shares_.size())
-        line(shares_.value(share), std::nullopt);
-    if (!overflowText_.isEmpty())
-        line(overflowText_, QColor(sketch_colour::kOverflow));
+    for (const LegendLine& legend : figures_.legend) {
+        std::optional<QColor> swatch;
+        if (legend.winding)
+            swatch = WindingColour(*legend.winding, figures_.windings[*legend.winding]->fits);
+        else if (legend.overflow)
+            swatch = QColor(sketch_colour::kOverflow);
+        line(FromUtf8(legend.text), swatch);
+    }
 }

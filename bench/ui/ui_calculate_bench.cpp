@@ -19,14 +19,14 @@ namespace {
 class NoBoxes final : public MessageBoxes {
 public:
     int shown = 0;
-    void showNotice(const QString&) override { ++shown; }
-    void showInformation(const QString&) override { ++shown; }
-    void showError(const QString&) override { ++shown; }
+    void ShowNotice(const QString&) override { ++shown; }
+    void ShowInformation(const QString&) override { ++shown; }
+    void ShowError(const QString&) override { ++shown; }
 };
 
 class NoPrinter final : public ReportPrinter {
 public:
-    MaybeFailure printReport(const QString&, const QFont&) override { return std::nullopt; }
+    MaybeFailure PrintReport(const QString&, const QFont&) override { return std::nullopt; }
 };
 
 void CalculateCommand(benchmark::State& state)

@@ -20,9 +20,9 @@ struct Recorder : DesignObserver {
     {
         events.push_back(std::to_string(static_cast<int>(which)) + "=" + NumberToDisplayText(value, ','));
     }
-    void VerdictDecided(int winding, bool fits) override
+    void VerdictDecided(Winding winding, bool fits) override
     {
-        events.push_back("verdict" + std::to_string(winding) + (fits ? "=fits" : "=too big"));
+        events.push_back("verdict" + std::to_string(WindingNumber(winding)) + (fits ? "=fits" : "=too big"));
     }
 };
 

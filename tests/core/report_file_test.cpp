@@ -32,15 +32,10 @@ int OpenDescriptors()
     return count;
 }
 
-struct Silent : DesignObserver {
-    void ResultReady(ShownResult, double) override {}
-    void VerdictDecided(int, bool) override {}
-};
-
 TransformerDesign CalculatedWorkedExample()
 {
     TransformerDesign d = WorkedExampleEntries();
-    Silent s;
+    QuietObserver s;
     EXPECT_FALSE(CalculateDesign(d, s));
     return d;
 }
@@ -154,7 +149,7 @@ TEST_F(ReportFileTest, FailingCalculationsLeaveTheFileEmptyAndNoDescriptorOpen)
         ReportFile report;
         ASSERT_FALSE(report.CreateReport());
         TransformerDesign zeros;
-        Silent s;
+        QuietObserver s;
         ASSERT_TRUE(CalculateDesign(zeros, s));
     }
     EXPECT_EQ(before, OpenDescriptors());

@@ -19,9 +19,9 @@ TransformerDesign WorkedExample(double windowHeight)
 }
 
 struct Verdicts : DesignObserver {
-    bool fits[2] = {false, false};
+    PerWinding<bool> fits;
     void ResultReady(ShownResult, double) override {}
-    void VerdictDecided(int winding, bool fit) override { fits[winding - 1] = fit; }
+    void VerdictDecided(Winding winding, bool fit) override { fits[winding] = fit; }
 };
 
 TEST(WindowFill, SharesOfTheWindowAloneAndTogether)
@@ -44,16 +44,17 @@ TEST(WindowFill, SharesOfTheWindowAloneAndTogether)
         TransformerDesign d = WorkedExample(c.windowHeight);
         Verdicts verdicts;
         ASSERT_FALSE(CalculateDesign(d, verdicts));
-        EXPECT_EQ(verdicts.fits[0], c.fit1);
-        EXPECT_EQ(verdicts.fits[1], c.fit2);
+        EXPECT_EQ(verdicts.fits[Winding::First], c.fit1);
+        EXPECT_EQ(verdicts.fits[Winding::Second], c.fit2);
 
         const WindowFill fill = WindowFillOf(ContentsOf(d));
-        ASSERT_TRUE(fill.alone[0] && fill.alone[1] && fill.together);
-        EXPECT_NEAR(*fill.alone[0], c.share1, 1e-6);
-        EXPECT_NEAR(*fill.alone[1], c.share2, 1e-6);
+        const auto& [alone1, alone2] = fill.alone.values;
+        ASSERT_TRUE(alone1 && alone2 && fill.together);
+        EXPECT_NEAR(*alone1, c.share1, 1e-6);
+        EXPECT_NEAR(*alone2, c.share2, 1e-6);
         EXPECT_NEAR(*fill.together, c.together, 1e-6);
-        EXPECT_EQ(WholePerCent(*fill.alone[0]), c.perCent1);
-        EXPECT_EQ(WholePerCent(*fill.alone[1]), c.perCent2);
+        EXPECT_EQ(WholePerCent(*alone1), c.perCent1);
+        EXPECT_EQ(WholePerCent(*alone2), c.perCent2);
         EXPECT_EQ(WholePerCent(*fill.together), c.perCentTogether);
         EXPECT_TRUE(Drawable(ContentsOf(d)));
     }
@@ -65,10 +66,10 @@ TEST(WindowFill, HeightWithWallIsWhatTheVerdictJudges)
     TransformerDesign d = WorkedExample(15);
     Verdicts verdicts;
     ASSERT_FALSE(CalculateDesign(d, verdicts));
-    d.WindowHeight = HeightWithWall(d.BobbinWall, StackOf(d, 1));
+    d.WindowHeight = HeightWithWall(d.BobbinWall, StackOf(d, Winding::First));
     ASSERT_FALSE(CalculateDesign(d, verdicts));
-    EXPECT_TRUE(verdicts.fits[0]);
-    EXPECT_EQ(*WindowFillOf(ContentsOf(d)).alone[0], 1.0);
+    EXPECT_TRUE(verdicts.fits[Winding::First]);
+    EXPECT_EQ(*WindowFillOf(ContentsOf(d)).alone[Winding::First], 1.0);
 }
 
 TEST(WindowFill, WholePerCentNeverContradictsTheWindow)
@@ -108,8 +109,8 @@ TEST(WindowFill, WhatCannotBeSharedOrDrawn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const WindowFill fill = WindowFillOf(c.contents);
-        EXPECT_EQ(fill.alone[0].has_value(), c.alone1);
-        EXPECT_EQ(fill.alone[1].has_value(), c.alone2);
+        EXPECT_EQ(fill.alone[Winding::First].has_value(), c.alone1);
+        EXPECT_EQ(fill.alone[Winding::Second].has_value(), c.alone2);
         EXPECT_EQ(fill.together.has_value(), c.together);
         EXPECT_EQ(Drawable(c.contents), c.drawable);
     }

@@ -10,6 +10,14 @@ import time
 
 from desktop import TestFailure, die_with_parent, wait_until
 
+# Where the tests' expected files are kept, shared with the core and window tests.
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "core", "fixtures")
+
+
+def worked_example(decimal=","):
+    """The worked example's ten entries as a user types them."""
+    return ["5", "8", "5000", "10", "30", f"0{decimal}06", "50", f"1{decimal}5", f"0{decimal}05", "15"]
+
 WINDOW_CAPTION = "Расчет выходного трансформатора для двухтактного каскада класса А"
 APPLICATION_TITLE = "Расчет выходного трансформатора для однотакного каскада класса А"
 REPORT_NAME = "Результат.txt"

@@ -23,11 +23,10 @@ import pyatspi
 
 from accessibility_reader import Reader, read_and_close_box
 from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, report_lines
+from otcalc_session import APPLICATION_TITLE, FIXTURES, REPORT_NAME, Session, report_lines, worked_example
 from print_spooler import QUEUE_PREFIX, PrintSpooler
 
 SKIP = 77
-WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"]
 TYPED_INTO_VIEW = "Checked before printing "
 NOT_VALID = "Printer selected is not valid."
 NO_DEFAULT = "There is no default printer currently selected."
@@ -77,7 +76,7 @@ def running(desktop, spooler, program):
 def print_after_calculation(desktop, spooler, program, expected_report):
     spooler.make_default()
     with running(desktop, spooler, program) as (session, _):
-        session.type_entries(WORKED_EXAMPLE)
+        session.type_entries(worked_example())
         session.desktop.key("Return")
         session.wait_for_report(expected_report)
 
@@ -157,7 +156,7 @@ def print_without_printer(desktop, spooler, program, queue):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
-    parser.add_argument("--fixtures", default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--fixtures", default=FIXTURES)
     parser.add_argument("--out", required=True, help="folder for logs and screenshots")
     args = parser.parse_args()
     clean_up_on_termination()

@@ -15,7 +15,7 @@ import time
 
 from accessibility_reader import Reader, read_and_close_box
 from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, run_session
+from otcalc_session import APPLICATION_TITLE, FIXTURES, REPORT_NAME, Session, run_session, worked_example
 
 ENTRY_CAPTIONS = [
     "Выходная мощность", "Соп-ие нагрузки", "Соп-ие анодной нагрузки", "Площадь сердечника",
@@ -35,7 +35,6 @@ NOTICES = [
     "Не верно введены параметры, Толщены изоляции между слоями!",
     "Не верно введены параметры Высоты окна!",
 ]
-WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"]
 TURNS_RATIO_AFTER_WORKED_EXAMPLE = "Коэфф. тран.: 0,044"
 VERDICT_AFTER_WORKED_EXAMPLE = "Для 2 об-ки: Поместится"
 
@@ -59,7 +58,7 @@ def run(session, reader, expected_report):
 
     # The focus is still on the button; Tab takes it round to the first field.
     session.desktop.key("Tab")
-    session.type_entries(WORKED_EXAMPLE)
+    session.type_entries(worked_example())
     session.desktop.key("Return")
     session.wait_for_report(expected_report)
     labels = reader.names(frame, pyatspi.ROLE_LABEL)
@@ -82,7 +81,7 @@ def run(session, reader, expected_report):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
-    parser.add_argument("--fixtures", default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--fixtures", default=FIXTURES)
     parser.add_argument("--out", required=True, help="folder for logs and screenshots")
     args = parser.parse_args()
     clean_up_on_termination()

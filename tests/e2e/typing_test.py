@@ -10,9 +10,8 @@ import os
 import sys
 
 from desktop import Desktop, TestFailure, clean_up_on_termination
-from otcalc_session import APPLICATION_TITLE, Session, run_session
+from otcalc_session import APPLICATION_TITLE, FIXTURES, Session, run_session, worked_example
 
-WORKED_EXAMPLE = ["5", "8", "5000", "10", "30", "0{}06", "50", "1{}5", "0{}05", "15"]
 
 
 def read(path):
@@ -24,7 +23,7 @@ def run(session, decimal, fixtures, screenshot):
     session.wait_for_main_window()
 
     # Enter after the tenth field lands on the button; Enter there calculates.
-    session.type_entries([text.format(decimal) for text in WORKED_EXAMPLE])
+    session.type_entries(worked_example(decimal))
     session.desktop.key("Return")
     session.wait_for_report(read(os.path.join(fixtures, "worked_example_report.txt")))
     session.expect_no_box()
@@ -52,7 +51,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
     parser.add_argument("--decimal", choices=[",", "."], required=True)
-    parser.add_argument("--fixtures", default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--fixtures", default=FIXTURES)
     parser.add_argument("--out", required=True, help="folder for logs and screenshots")
     args = parser.parse_args()
     clean_up_on_termination()

@@ -11,31 +11,10 @@ QString AnnouncedName(QWidget* widget)
     return accessible != nullptr ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-struct ResultRow {
-    int value;
-    const char* caption;
-};
-
-const ResultRow kResultRows[] = {
-    {25, "Коэфф. тран."},
-    {26, "Амп-да нап-ия В"},
-    {27, "Число витков 1 об-ки"},
-    {28, "Число витков 2 об-ки"},
-    {29, "Ток 2 об-ки А"},
-    {30, "Диам. про-да 1 об-ки мм"},
-    {31, "Диам. про-да 2 об-ки мм"},
-    {33, "Число витков в слое 1 об-ки"},
-    {34, "Число слоёв 1 об-ки"},
-    {35, "Число витков в слое 2 об-ки"},
-    {36, "Число слоёв 2 об-ки"},
-    {37, "Для 1 об-ки"},
-    {38, "Для 2 об-ки"},
-};
-
 QStringList ResultNames(const WindowUnderTest& t)
 {
     QStringList names;
-    for (const ResultRow& row : kResultRows)
+    for (const ResultColumnRow& row : kResultColumn)
         names.append(AnnouncedName(t.label(row.value)));
     return names;
 }
@@ -44,8 +23,8 @@ QStringList ResultNames(const WindowUnderTest& t)
 QStringList CaptionedTexts(const QStringList& shown)
 {
     QStringList names;
-    for (std::size_t i = 0; i < std::size(kResultRows); ++i) {
-        const QString caption = QString::fromUtf8(kResultRows[i].caption);
+    for (std::size_t i = 0; i < std::size(kResultColumn); ++i) {
+        const QString caption = QString::fromUtf8(kResultColumn[i].caption);
         const QString& text = shown[qsizetype(i)];
         names.append(text.isEmpty() ? caption : caption + QStringLiteral(": ") + text);
     }
@@ -92,15 +71,13 @@ void AccessibilityTest::reportViewSaysWhatItHolds()
 void AccessibilityTest::resultNamesFollowTheirTexts()
 {
     WindowUnderTest t;
-    const QStringList nothingShown(qsizetype(std::size(kResultRows)));
+    const QStringList nothingShown(qsizetype(std::size(kResultColumn)));
     QCOMPARE(ResultNames(t), CaptionedTexts(nothingShown));
 
-    t.typeEntries({QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("5000"), QStringLiteral("10"),
-                   QStringLiteral("30"), QStringLiteral("0,06"), QStringLiteral("50"), QStringLiteral("1,5"),
-                   QStringLiteral("0,05"), QStringLiteral("15")});
+    t.typeEntries(WorkedExample());
     t.calculate();
     QStringList shown;
-    for (const ResultRow& row : kResultRows)
+    for (const ResultColumnRow& row : kResultColumn)
         shown.append(t.label(row.value)->text());
     QCOMPARE(shown.first(), QStringLiteral("0,044"));
     QCOMPARE(shown.last(), QStringLiteral("Поместится"));

@@ -1,7 +1,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "application_title.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -32,12 +31,11 @@ void BoxesTest::realBoxes_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("closingKey");
 
-    QTest::newRow("notice, closed with Enter")
-        << "notice" << ApplicationTitle() << int(QMessageBox::NoIcon) << int(Qt::Key_Return);
+    const QString title = QStringLiteral("Расчет выходного трансформатора для однотакного каскада класса А");
+    QTest::newRow("notice, closed with Enter") << "notice" << title << int(QMessageBox::NoIcon) << int(Qt::Key_Return);
     QTest::newRow("information, closed with Esc")
         << "information" << QStringLiteral("Information") << int(QMessageBox::Information) << int(Qt::Key_Escape);
-    QTest::newRow("error, closed with Enter")
-        << "error" << ApplicationTitle() << int(QMessageBox::Critical) << int(Qt::Key_Return);
+    QTest::newRow("error, closed with Enter") << "error" << title << int(QMessageBox::Critical) << int(Qt::Key_Return);
 }
 
 void BoxesTest::realBoxes()
@@ -76,11 +74,11 @@ void BoxesTest::realBoxes()
 
     ModalMessageBoxes boxes;
     if (kind == QLatin1String("notice"))
-        boxes.showNotice(text);
+        boxes.ShowNotice(text);
     else if (kind == QLatin1String("information"))
-        boxes.showInformation(text);
+        boxes.ShowInformation(text);
     else
-        boxes.showError(text);
+        boxes.ShowError(text);
 
     QVERIFY(seen.has_value());
     QCOMPARE(seen->caption, caption);

@@ -6,10 +6,7 @@
 
 namespace {
 
-const QStringList kWorkedExample{
-    QStringLiteral("5"),    QStringLiteral("8"),  QStringLiteral("5000"), QStringLiteral("10"),   QStringLiteral("30"),
-    QStringLiteral("0,06"), QStringLiteral("50"), QStringLiteral("1,5"),  QStringLiteral("0,05"), QStringLiteral("15"),
-};
+const QStringList kWorkedExample = WorkedExample();
 
 const QStringList kRowNotices{
     QStringLiteral("Не верно введены параметры Выходной Мощности!"),
@@ -24,8 +21,7 @@ const QStringList kRowNotices{
     QStringLiteral("Не верно введены параметры Высоты окна!"),
 };
 
-// The value labels in the order of the result column, verdicts last.
-const QList<int> kValueLabels{25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38};
+const QList<int> kValueLabels = ValueLabels();
 
 const QString kFits = QStringLiteral("Поместится");
 const QString kDoesNotFit = QStringLiteral("Нет. Поменяйте сердечник");
@@ -119,7 +115,7 @@ void CalculateTest::workedExample()
 
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
     QCOMPARE(ValueLabelTexts(t), labels);
-    QCOMPARE(t.window->design().AnodeCurrent, 0.06);
+    QCOMPARE(t.window->Design().AnodeCurrent, 0.06);
     QFile fixture(QStringLiteral(OTCALC_FIXTURES "/worked_example_report.txt"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QCOMPARE(ReportBytes(), fixture.readAll());
@@ -151,7 +147,7 @@ void CalculateTest::badEntryNoticeNamesItsRowAndCommandGoesOn()
     WindowUnderTest t;
     t.typeEntries(kWorkedExample);
     t.calculate();
-    const TransformerDesign first = t.window->design();
+    const TransformerDesign first = t.window->Design();
     const QStringList firstLabels = ValueLabelTexts(t);
     const QByteArray firstReport = ReportBytes();
 
@@ -161,7 +157,7 @@ void CalculateTest::badEntryNoticeNamesItsRowAndCommandGoesOn()
 
     QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Notice, kRowNotices[row - 1]}}));
     QCOMPARE(t.edit(row)->text(), text);
-    QVERIFY(t.window->design() == first);
+    QVERIFY(t.window->Design() == first);
     QCOMPARE(ValueLabelTexts(t), firstLabels);
     QCOMPARE(ReportBytes(), firstReport);
 }
@@ -219,8 +215,8 @@ void CalculateTest::entryBeyondDoubleRangeEndsCommand()
     t.calculate();
 
     QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("Floating point overflow.")}}));
-    QCOMPARE(t.window->design().OutputPower, storedOutputPower);
-    QCOMPARE(t.window->design().LowestFrequency, 0.0);
+    QCOMPARE(t.window->Design().OutputPower, storedOutputPower);
+    QCOMPARE(t.window->Design().LowestFrequency, 0.0);
     QCOMPARE(t.label(25)->text(), QString());
 }
 
@@ -278,7 +274,7 @@ void CalculateTest::newCalculationLeavesRedPatchOfOneBlank()
     t.typeEntries(entries);
     t.calculate();
     const QString view = t.view()->toPlainText();
-    const TransformerDesign design = t.window->design();
+    const TransformerDesign design = t.window->Design();
     t.control<QTabWidget>("PageControl1")->setCurrentIndex(1);
     t.view()->setFocus();
 
@@ -293,7 +289,7 @@ void CalculateTest::newCalculationLeavesRedPatchOfOneBlank()
     QVERIFY(verdict->width() > 0);
     QCOMPARE(verdict->grab().toImage().pixelColor(0, 0), kRed);
     // Nothing else changes.
-    QVERIFY(t.window->design() == design);
+    QVERIFY(t.window->Design() == design);
     QCOMPARE(t.view()->toPlainText(), view);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), t.view());
@@ -312,7 +308,7 @@ void CalculateTest::reportFileThatCannotBeCreatedLeavesWindowAlone()
 
     // No notice for the bad row: no entry was read.
     QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("File access denied.")}}));
-    QVERIFY(t.window->design() == TransformerDesign{});
+    QVERIFY(t.window->Design() == TransformerDesign{});
     QCOMPARE(ValueLabelTexts(t), QStringList(kValueLabels.size(), QString()));
     QCOMPARE(t.view()->toPlainText(), QString());
     QCOMPARE(t.edit(3)->text(), QStringLiteral("x"));

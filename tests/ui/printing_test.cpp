@@ -43,9 +43,7 @@ void PrintingTest::printsWhatTheViewShowsNow()
 {
     WindowUnderTest t;
     t.control<QAction>("Print")->trigger();
-    t.typeEntries({QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("5000"), QStringLiteral("10"),
-                   QStringLiteral("30"), QStringLiteral("0,06"), QStringLiteral("50"), QStringLiteral("1,5"),
-                   QStringLiteral("0,05"), QStringLiteral("15")});
+    t.typeEntries(WorkedExample());
     t.calculate();
     t.view()->appendPlainText(QStringLiteral("подпись"));
     t.control<QAction>("Print")->trigger();
@@ -73,7 +71,7 @@ void PrintingTest::noDefaultPrinter()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a default printer is reachable despite CUPS_SERVER");
     DefaultReportPrinter printer;
-    const MaybeFailure failure = printer.printReport(QString(), QFont());
+    const MaybeFailure failure = printer.PrintReport(QString(), QFont());
     QVERIFY(failure.has_value());
     QCOMPARE(ErrorBoxText(failure->message), std::string("There is no default printer currently selected."));
 }

@@ -20,10 +20,12 @@
 #include <QTimer>
 #include <clocale>
 #include <memory>
+#include <variant>
 
 #include "Unit1.h"
 #include "message_boxes.h"
 #include "report_printer.h"
+#include "worked_example.h"
 
 inline void UseOffscreenPlatformUnlessSet()
 {
@@ -72,6 +74,47 @@ inline bool InTheExpectedLocale()
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
+// The worked example as a user types it, with the given decimal symbol.
+inline QStringList WorkedExample(const QString& symbol = QStringLiteral(","))
+{
+    QStringList texts;
+    for (const std::string& text : WorkedExampleTexts(symbol.at(0).toLatin1()))
+        texts.append(QString::fromStdString(text));
+    return texts;
+}
+
+// The result column: each value label with its caption and what it shows,
+// verdicts last.
+struct ResultColumnRow {
+    int value;
+    const char* caption;
+    std::variant<ShownResult, Winding> shows;
+};
+
+inline const ResultColumnRow kResultColumn[] = {
+    {25, "Коэфф. тран.", ShownResult::TurnsRatio},
+    {26, "Амп-да нап-ия В", ShownResult::AmplitudeVoltage},
+    {27, "Число витков 1 об-ки", ShownResult::Turns1},
+    {28, "Число витков 2 об-ки", ShownResult::Turns2},
+    {29, "Ток 2 об-ки А", ShownResult::Current2},
+    {30, "Диам. про-да 1 об-ки мм", ShownResult::WireDiameter1},
+    {31, "Диам. про-да 2 об-ки мм", ShownResult::WireDiameter2},
+    {33, "Число витков в слое 1 об-ки", ShownResult::TurnsPerLayer1},
+    {34, "Число слоёв 1 об-ки", ShownResult::Layers1},
+    {35, "Число витков в слое 2 об-ки", ShownResult::TurnsPerLayer2},
+    {36, "Число слоёв 2 об-ки", ShownResult::Layers2},
+    {37, "Для 1 об-ки", Winding::First},
+    {38, "Для 2 об-ки", Winding::Second},
+};
+
+inline QList<int> ValueLabels()
+{
+    QList<int> numbers;
+    for (const ResultColumnRow& row : kResultColumn)
+        numbers.append(row.value);
+    return numbers;
+}
+
 struct ShownBox {
     enum Kind { Notice, Information, Error };
     Kind kind;
@@ -88,9 +131,9 @@ inline char* toString(const ShownBox& box)
 class BoxRecorder final : public MessageBoxes {
 public:
     QList<ShownBox> shown;
-    void showNotice(const QString& text) override { shown.append({ShownBox::Notice, text}); }
-    void showInformation(const QString& text) override { shown.append({ShownBox::Information, text}); }
-    void showError(const QString& text) override { shown.append({ShownBox::Error, text}); }
+    void ShowNotice(const QString& text) override { shown.append({ShownBox::Notice, text}); }
+    void ShowInformation(const QString& text) override { shown.append({ShownBox::Information, text}); }
+    void ShowError(const QString& text) override { shown.append({ShownBox::Error, text}); }
 };
 
 class PrintRecorder final : public ReportPrinter {
@@ -101,7 +144,7 @@ public:
     };
     QList<Job> jobs;
     MaybeFailure answer;
-    MaybeFailure printReport(const QString& text, const QFont& font) override
+    MaybeFailure PrintReport(const QString& text, const QFont& font) override
     {
         jobs.append({text, font});
         return answer;

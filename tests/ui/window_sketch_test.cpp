@@ -7,10 +7,9 @@ namespace {
 
 QStringList WorkedExampleWithWindow(const QString& windowHeight)
 {
-    return {QStringLiteral("5"),  QStringLiteral("8"),   QStringLiteral("5000"),
-            QStringLiteral("10"), QStringLiteral("30"),  QStringLiteral("0,06"),
-            QStringLiteral("50"), QStringLiteral("1,5"), QStringLiteral("0,05"),
-            windowHeight};
+    QStringList texts = WorkedExample();
+    texts.last() = windowHeight;
+    return texts;
 }
 
 WindowSketch* Sketch(const WindowUnderTest& t)
@@ -57,19 +56,10 @@ void WindowSketchTest::verdictsAndOverflowInColour_data()
     QTest::addColumn<bool>("fits2");
     // How far both windings with the wall rise above the window, as a share of it.
     QTest::addColumn<double>("overflow");
-    QTest::addColumn<QString>("description");
 
-    QTest::newRow("both fit") << QStringLiteral("15") << true << true << 0.0
-                              << QStringLiteral("Обмотка 1 с каркасом занимает 35 % высоты окна, обмотка 2 с "
-                                                "каркасом — 18 %, обе обмотки вместе с каркасом — 43 %.");
-    QTest::newRow("winding 1 does not fit")
-        << QStringLiteral("5") << false << true << 0.280296
-        << QStringLiteral("Обмотка 1 с каркасом занимает 105 % высоты окна, обмотка 2 с каркасом — 53 %, обе "
-                          "обмотки вместе с каркасом — 128 %.");
-    QTest::newRow("each fits alone, not both together")
-        << QStringLiteral("6") << true << true << 0.066914
-        << QStringLiteral("Обмотка 1 с каркасом занимает 88 % высоты окна, обмотка 2 с каркасом — 44 %, обе "
-                          "обмотки вместе с каркасом — 107 %.");
+    QTest::newRow("both fit") << QStringLiteral("15") << true << true << 0.0;
+    QTest::newRow("winding 1 does not fit") << QStringLiteral("5") << false << true << 0.280296;
+    QTest::newRow("each fits alone, not both together") << QStringLiteral("6") << true << true << 0.066914;
 }
 
 void WindowSketchTest::verdictsAndOverflowInColour()
@@ -78,7 +68,6 @@ void WindowSketchTest::verdictsAndOverflowInColour()
     QFETCH(bool, fits1);
     QFETCH(bool, fits2);
     QFETCH(double, overflow);
-    QFETCH(QString, description);
 
     WindowUnderTest t;
     t.typeEntries(WorkedExampleWithWindow(windowHeight));
@@ -89,17 +78,18 @@ void WindowSketchTest::verdictsAndOverflowInColour()
     const SketchLayout layout = sketch->Layout();
 
     // Everything drawn fits in the widget.
-    const QRectF all = layout.window | layout.windings[0] | layout.windings[1] | layout.overflow;
+    const QRectF all =
+        layout.window | layout.windings[Winding::First] | layout.windings[Winding::Second] | layout.overflow;
     QVERIFY2(QRectF(sketch->rect()).contains(all),
              qPrintable(QStringLiteral("%1 %2").arg(all.top()).arg(all.bottom())));
 
     // Each winding in its colour or in the verdict's red, under its layer lines and
     // the hatching of what rises above the window.
-    const std::array<QRgb, 2> expected{fits1 ? sketch_colour::kWinding1 : sketch_colour::kNoFit,
-                                       fits2 ? sketch_colour::kWinding2 : sketch_colour::kNoFit};
-    for (std::size_t i = 0; i < 2; ++i) {
-        QVERIFY2(ShareOfColour(image, layout.windings[i], expected[i]) >= 0.5, qPrintable(QString::number(i + 1)));
-    }
+    const PerWinding<QRgb> expected{{fits1 ? sketch_colour::kWinding1 : sketch_colour::kNoFit,
+                                     fits2 ? sketch_colour::kWinding2 : sketch_colour::kNoFit}};
+    for (Winding winding : kWindings)
+        QVERIFY2(ShareOfColour(image, layout.windings[winding], expected[winding]) >= 0.5,
+                 qPrintable(QString::number(WindingNumber(winding))));
     // Red only for a winding that does not fit.
     QCOMPARE(CountOfColour(image, image.rect(), sketch_colour::kNoFit) > 0, !(fits1 && fits2));
 
@@ -113,7 +103,8 @@ void WindowSketchTest::verdictsAndOverflowInColour()
         // The part above the window is hatched over the windings' colours.
         QVERIFY(CountOfColour(image, layout.overflow, qRgb(0, 0, 0)) > 0);
     }
-    QCOMPARE(sketch->accessibleDescription(), description);
+    // A screen reader hears what the core has worded.
+    QCOMPARE(sketch->accessibleDescription(), QString::fromStdString(sketch->Figures().description));
 }
 
 void WindowSketchTest::keepsClearOfEveryControlAndTakesNoFocus()

@@ -202,7 +202,7 @@ void WindowTest::decimalSeparatorFromSettings()
 
     QCOMPARE(DecimalSeparatorFrom(symbol), separator);
     WindowUnderTest t(symbol);
-    QCOMPARE(t.window->decimalSeparator(), separator);
+    QCOMPARE(t.window->DecimalSeparator(), separator);
 }
 
 OTCALC_UI_TEST_MAIN(WindowTest)
