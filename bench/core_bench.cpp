@@ -3,12 +3,14 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "calculation.h"
+#include "core_page.h"
 #include "number_text.h"
 #include "report_file.h"
 
@@ -83,6 +85,17 @@ void BM_CalculateDesign(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalculateDesign);
+
+void BM_WorkCorePage(benchmark::State& state)
+{
+    TransformerDesign d = WorkedExample();
+    Silent observer;
+    CalculateDesign(d, observer);
+    const std::array<std::string, 7> entries{"25", "150", "1000", "1,2", "1500", "0,1", "1"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WorkCorePage(&d, entries, ','));
+}
+BENCHMARK(BM_WorkCorePage);
 
 class InTempDir {
 public:

@@ -17,7 +17,12 @@ test_packages=(
   desktop-file-utils dpkg-dev file locales
   lintian appstream librsvg2-bin man-db
   at-spi2-core python3-pyatspi dbus-x11
+  orca
 )
+
+# Installed without what they recommend: Orca's recommends are braille display
+# drivers, and the tests need only its speech log.
+without_recommends=(orca)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -42,8 +47,17 @@ install_missing() {
     placed=yes
     trap 'as_root rm -f /usr/sbin/policy-rc.d' EXIT
   fi
+  local plain=() lean=()
+  for p in "${missing[@]}"; do
+    if [[ " ${without_recommends[*]} " == *" $p "* ]]; then lean+=("$p"); else plain+=("$p"); fi
+  done
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  if ((${#plain[@]})); then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${plain[@]}"
+  fi
+  if ((${#lean[@]})); then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${lean[@]}"
+  fi
   if [ -n "$placed" ]; then
     as_root rm -f "$policy"
     trap - EXIT

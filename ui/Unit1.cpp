@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -14,7 +16,9 @@
 #include <variant>
 
 #include "accessible_names.h"
+#include "core_page.h"
 #include "decimal_symbol.h"
+#include "magnetic_page.h"
 #include "message_boxes.h"
 #include "number_text.h"
 #include "report_file.h"
@@ -34,7 +38,7 @@ constexpr QPoint kOuterPosition(323, 149);
 
 // A row of the entry grid, in the order the entries are read.
 struct EntryRow {
-    QLineEdit* Ui_TForm1::*field;
+    EntryField* Ui_TForm1::*field;
     double TransformerDesign::*member;
     const char* notice;
 };
@@ -143,6 +147,10 @@ void TForm1::Button1Click()
     ReportFile report;
     if (MaybeFailure failure = report.CreateReport())
         return ShowFailure(*failure);
+    // From here on the record may change; the page of the core shows it again
+    // only once the calculation has run to its end.
+    designComplete_ = false;
+    const auto refreshAtTheEnd = qScopeGuard([this] { RefreshMagneticPage(); });
 
     for (const EntryRow& row : kEntryRows) {
         const std::string text = ((*ui).*(row.field))->text().toStdString();
@@ -157,6 +165,7 @@ void TForm1::Button1Click()
 
     if (MaybeFailure failure = CalculateDesign(design_, *this))
         return ShowFailure(*failure);
+    designComplete_ = true;
     if (MaybeFailure failure = report.WriteReport(design_))
         return ShowFailure(*failure);
     LoadReportView();
@@ -202,6 +211,10 @@ void TForm1::NewClick()
     }
     sketched_ = SketchedWindow{};
     ui->WindowSketch1->Clear();
+    // The core's own entries stay: they describe the core and the valve, which
+    // a builder keeps while varying the rest.
+    designComplete_ = false;
+    RefreshMagneticPage();
 }
 
 void TForm1::PrintClick()
@@ -257,18 +270,42 @@ void TForm1::FocusFirstControlOf(int page)
     // The focus was moved off the page that went away; it starts again at the
     // top of the new one.
     QWidget* pageWidget = ui->PageControl1->widget(page);
+    if (pageWidget == ui->TabSheet3 && magneticPage_ == nullptr) {
+        magneticPage_ = new MagneticPage(decimalSeparator_, ui->TabSheet3);
+        ui->TabSheet3->layout()->addWidget(magneticPage_);
+        // A layout would show it only on the next turn of the event loop, too
+        // late for the focus to go in.
+        magneticPage_->show();
+        connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
+        RefreshMagneticPage();
+    }
     QWidget* focus = QApplication::focusWidget();
     if (pageWidget == nullptr || focus == nullptr || !pageWidget->isAncestorOf(focus))
         return;
     if (pageWidget == ui->TabSheet1)
         ui->Edit1->setFocus(Qt::TabFocusReason);
-    else
+    else if (pageWidget == ui->TabSheet2)
         ui->RichEdit1->setFocus(Qt::TabFocusReason);
+    else
+        magneticPage_->FirstEntry()->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::RefreshMagneticPage()
+{
+    if (magneticPage_ == nullptr)
+        return;
+    magneticPage_->Show(
+        WorkCorePage(designComplete_ ? &design_ : nullptr, magneticPage_->EntryTexts(), decimalSeparator_),
+        decimalSeparator_);
 }
 
 void TForm1::ReadDecimalSeparator()
 {
     decimalSeparator_ = DecimalSeparatorFrom(decimalSymbol_ ? decimalSymbol_() : QString());
+    if (magneticPage_ != nullptr) {
+        magneticPage_->UseDecimalSeparator(decimalSeparator_);
+        RefreshMagneticPage();
+    }
 }
 
 void TForm1::changeEvent(QEvent* event)

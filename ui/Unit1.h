@@ -12,6 +12,7 @@
 
 class QKeyEvent;
 class QLabel;
+class MagneticPage;
 class MessageBoxes;
 class ReportPrinter;
 
@@ -31,6 +32,8 @@ public:
     ~TForm1() override;
 
     const TransformerDesign& Design() const { return design_; }
+    // The page of the core, built when it is first shown; null until then.
+    MagneticPage* Magnetic() const { return magneticPage_; }
     char DecimalSeparator() const { return decimalSeparator_; }
 
 public slots:
@@ -59,6 +62,7 @@ private:
     void PlaceWindowFrame();
     void TieResultsToCaptions();
     void FocusFirstControlOf(int page);
+    void RefreshMagneticPage();
 
     std::unique_ptr<Ui::TForm1> ui;
     MessageBoxes& boxes_;
@@ -69,6 +73,10 @@ private:
     char commandSeparator_ = '.';
     TransformerDesign design_;
     SketchedWindow sketched_;
+    // Whether the record holds a calculation that ran all of its steps, which
+    // is what the page of the core works from.
+    bool designComplete_ = false;
+    MagneticPage* magneticPage_ = nullptr;
     bool framePlaced_ = false;
 };
 

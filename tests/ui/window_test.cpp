@@ -118,9 +118,9 @@ void WindowTest::keyNavigation()
 
     QWidget* focus = QApplication::focusWidget();
     QCOMPARE(focus->objectName(), to);
-    // An entry reached from the keyboard has its whole text selected.
+    // An entry reached from the keyboard has its whole text selected once the event loop turns.
     if (auto* entry = qobject_cast<QLineEdit*>(focus); entry != nullptr && focus != start)
-        QCOMPARE(entry->selectedText(), entry->text());
+        QTRY_COMPARE(entry->selectedText(), entry->text());
     // A calculation of these entries shows ten notices and stops on its fault.
     QCOMPARE(!t.boxes.shown.isEmpty(), calculated);
     // Enter is never typed into a control.
@@ -138,8 +138,12 @@ void WindowTest::pageChangeTakesFocusToFirstControl()
     QTest::keyClick(t.edit(5), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), t.view());
-    // Forward again wraps round to the first page, which starts at its first entry.
+    // Forward again reaches the page of the core at its first entry, and then
+    // wraps round to the first page, which starts at its first entry.
     QTest::keyClick(t.view(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 2);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TongueWidth"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), t.edit(1));
     QCOMPARE(t.view()->toPlainText(), QString());

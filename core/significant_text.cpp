@@ -1,0 +1,48 @@
+#include "significant_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "number_text.h"
+
+std::string SignificantText(double value, int significantDigits, char decimalSeparator)
+{
+    if (value == 0)
+        return "0";
+    if (!std::isfinite(value) || significantDigits < 1 || significantDigits > 17)
+        return NumberToDisplayText(value, decimalSeparator);
+
+    char buf[48];
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significantDigits - 1)
+            .ptr;
+    const std::string_view scientific(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = scientific.find('e');
+    std::string digits;
+    for (const char c : scientific.substr(0, e))
+        if (c != '.')
+            digits += c;
+    int exponent = 0;
+    std::string_view power = scientific.substr(e + 1);
+    if (power.front() == '+')
+        power.remove_prefix(1);
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+
+    std::string text = value < 0 ? "-" : "";
+    const int integerDigits = exponent + 1;
+    if (integerDigits <= 0) {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-integerDigits), '0');
+        text += digits;
+    } else if (integerDigits >= significantDigits) {
+        text += digits;
+        text.append(static_cast<std::size_t>(integerDigits - significantDigits), '0');
+    } else {
+        text.append(digits, 0, static_cast<std::size_t>(integerDigits));
+        text += decimalSeparator;
+        text.append(digits, static_cast<std::size_t>(integerDigits));
+    }
+    return text;
+}

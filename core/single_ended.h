@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "transformer_design.h"
+
+// What the builder tells about the core, the valve and the winding order, in
+// the order the page asks for it.
+enum class CoreEntry {
+    TongueWidth,
+    MagneticPathLength,
+    Permeability,
+    MaxFluxDensity,
+    ValveResistance,
+    InterWindingInsulation,
+    Interfaces,
+};
+
+// Each is empty where the builder has not given it. A value out of its range
+// (c below 0, k below 1, any other not above 0) counts as not given.
+struct CoreParameters {
+    std::optional<double> a;    // mm, width of the centre tongue
+    std::optional<double> lm;   // mm, mean magnetic path length
+    std::optional<double> mu;   // relative permeability of the steel, joints included
+    std::optional<double> bmax; // T, the peak flux density the steel allows
+    std::optional<double> ri;   // Ohm, the valve's internal resistance
+    std::optional<double> c;    // mm, insulation between the windings
+    std::optional<int> k;       // interfaces between primary and secondary sections
+};
+
+// The values of the record the figures rest on, each of which must be above 0
+// (the bobbin wall: not below 0).
+enum class RecordValue {
+    Turns1,
+    Turns2,
+    WireDiameter1,
+    WireDiameter2,
+    BuildHeight1,
+    BuildHeight2,
+    BobbinWall,
+    CoreArea,
+    AnodeCurrent,
+    LoadResistance,
+    TurnsRatio,
+    AmplitudeVoltage,
+    LowestFrequency,
+    WindingLength, // the bobbin's length less its cheeks and clearance: BobbinLength - 2 (BobbinWall + 2)
+};
+
+struct OutOfRange {}; // worked out, but beyond the double range or not above 0
+struct NoHeadroom {}; // the AC flux alone reaches the steel's limit
+
+// Why a figure is not formed: the first thing missing in the order the figure
+// is worked out.
+using Shortfall = std::variant<OutOfRange, NoHeadroom, CoreEntry, RecordValue>;
+
+struct Figure {
+    std::optional<double> value;
+    Shortfall shortfall; // meaningful only without a value
+};
+
+// Every figure in the unit its label shows. Each working value is a double as
+// stored, and the figures after it are worked out from that double.
+struct SingleEndedFigures {
+    Figure stack;             // mm, b = 100 S / a
+    Figure meanTurn1;         // mm
+    Figure meanTurn2;         // mm
+    Figure meanTurn;          // mm, of both windings together
+    Figure resistance1;       // Ohm, cold copper at 20 degrees C
+    Figure resistance2;       // Ohm
+    Figure drop1;             // V, the DC drop of the anode current on winding 1
+    Figure reflectedLoad;     // Ohm, (R2 + RL) / n^2
+    Figure anodeLoadSeen;     // Ohm
+    Figure efficiency;        // per cent
+    Figure copperLoss;        // dB, 0 or more
+    Figure acFlux;            // T, at the lowest frequency and full power
+    Figure headroom;          // T, Bmax - B~: NoHeadroom when not above 0
+    Figure magnetisingGap;    // mm, the air length that holds B= at the headroom: mu0 w1 Ia / headroom
+    Figure ironPath;          // mm, the air length the steel is worth: lm / mu
+    Figure gap;               // mm, 0 when the steel alone keeps B= within the headroom
+    Figure spacer;            // mm, 0 when there is no gap
+    Figure dcFlux;            // T
+    Figure inductance1;       // H
+    Figure lowSideResistance; // Ohm, (ri + R1) in parallel with the reflected load
+    Figure lowCutoff;         // Hz
+    Figure windingLength;     // mm
+    Figure leakageInductance; // mH
+    Figure highCutoff;        // kHz
+};
+
+SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& design, const CoreParameters& parameters);

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "response_plot.h"
+
+namespace {
+
+// The worked example's cutoffs, its lowest frequency and its copper loss.
+const FrequencyResponse kWorkedExample{7.90212, 28923.3, 30, 0.65356};
+
+TEST(ResponsePlot, CurveAndMarksOfTheWorkedExample)
+{
+    const ResponsePlotFigures plot = ResponsePlotOf(kWorkedExample, ',');
+    ASSERT_FALSE(plot.curve.empty());
+    EXPECT_EQ(plot.curve.front().x, 0);
+    EXPECT_EQ(plot.curve.back().x, 1);
+    // At 1 kHz the response is flat but for the copper loss.
+    const PlotPoint& middle = plot.curve[plot.curve.size() / 2];
+    EXPECT_NEAR(middle.x, PlotX(1000), 1e-12);
+    EXPECT_NEAR(middle.db, -0.65356, 0.01);
+    for (const PlotPoint& point : plot.curve)
+        EXPECT_TRUE(point.db <= plot.topDb && point.db >= plot.bottomDb);
+
+    // The low cutoff lies below 10 Hz: its mark stands at the left edge.
+    ASSERT_EQ(plot.marks.size(), 3U);
+    EXPECT_EQ(plot.marks[0].at, 0);
+    EXPECT_EQ(plot.marks[0].text, "fн = 7,90 Гц");
+    EXPECT_NEAR(plot.marks[1].at, PlotX(30), 1e-12);
+    EXPECT_EQ(plot.marks[1].text, "f = 30 Гц");
+    EXPECT_EQ(ResponsePlotOf(kWorkedExample, '.').marks[2].text, "fв = 28.9 кГц");
+}
+
+TEST(ResponsePlot, ThreeDecibelsDownAtEachCutoffLessTheLoss)
+{
+    const FrequencyResponse wide{10, 1e6, 30, 0.5};
+    EXPECT_NEAR(ResponseDb(wide, 10), -10 * std::log10(2.0) - 0.5, 1e-3);
+    EXPECT_NEAR(PlotX(10), 0, 1e-12);
+    EXPECT_NEAR(PlotX(100000), 1, 1e-12);
+}
+
+} // namespace

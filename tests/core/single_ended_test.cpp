@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <fenv.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "calculation.h"
+#include "single_ended.h"
+#include "worked_example.h"
+
+namespace {
+
+TransformerDesign Calculated(TransformerDesign d)
+{
+    QuietObserver quiet;
+    EXPECT_FALSE(CalculateDesign(d, quiet));
+    return d;
+}
+
+TransformerDesign WorkedExample()
+{
+    return Calculated(WorkedExampleEntries());
+}
+
+CoreParameters WorkedParameters()
+{
+    return {25, 150, 1000, 1.2, 1500, 0.1, 1};
+}
+
+using Member = Figure SingleEndedFigures::*;
+
+struct Named {
+    const char* name;
+    Member member;
+};
+
+const std::vector<Named> kShownFigures{
+    {"R1", &SingleEndedFigures::resistance1},
+    {"R2", &SingleEndedFigures::resistance2},
+    {"drop", &SingleEndedFigures::drop1},
+    {"Ra'", &SingleEndedFigures::anodeLoadSeen},
+    {"efficiency", &SingleEndedFigures::efficiency},
+    {"loss", &SingleEndedFigures::copperLoss},
+    {"B~", &SingleEndedFigures::acFlux},
+    {"headroom", &SingleEndedFigures::headroom},
+    {"gap", &SingleEndedFigures::gap},
+    {"spacer", &SingleEndedFigures::spacer},
+    {"B=", &SingleEndedFigures::dcFlux},
+    {"L1", &SingleEndedFigures::inductance1},
+    {"fн", &SingleEndedFigures::lowCutoff},
+    {"Ls", &SingleEndedFigures::leakageInductance},
+    {"fв", &SingleEndedFigures::highCutoff},
+};
+
+TEST(SingleEnded, WorkedExample)
+{
+    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), WorkedParameters());
+    // Worked out by hand from the record, not by the code.
+    const struct {
+        Member member;
+        double expected;
+    } cases[] = {
+        {&SingleEndedFigures::stack, 40},
+        {&SingleEndedFigures::meanTurn1, 151.8425},
+        {&SingleEndedFigures::meanTurn2, 165.6224},
+        {&SingleEndedFigures::resistance1, 194.1016},
+        {&SingleEndedFigures::resistance2, 0.92343},
+        {&SingleEndedFigures::drop1, 11.64610},
+        {&SingleEndedFigures::anodeLoadSeen, 4803.31},
+        {&SingleEndedFigures::efficiency, 86.0288},
+        {&SingleEndedFigures::copperLoss, 0.65356},
+        {&SingleEndedFigures::acFlux, 0.530516},
+        {&SingleEndedFigures::headroom, 0.669484},
+        {&SingleEndedFigures::gap, 0.101829},
+        {&SingleEndedFigures::spacer, 0.0509146},
+        {&SingleEndedFigures::dcFlux, 0.669484},
+        {&SingleEndedFigures::inductance1, 24.9502},
+        {&SingleEndedFigures::lowCutoff, 7.90212},
+        {&SingleEndedFigures::windingLength, 43},
+        {&SingleEndedFigures::leakageInductance, 34.685},
+        {&SingleEndedFigures::highCutoff, 28.9233},
+    };
+    for (const auto& c : cases) {
+        const Figure& figure = s.*c.member;
+        ASSERT_TRUE(figure.value) << c.expected;
+        EXPECT_NEAR(*figure.value, c.expected, c.expected * 2e-5);
+    }
+}
+
+TEST(SingleEnded, InterleavedSectionsShareOneMeanTurnAndCutTheLeakage)
+{
+    CoreParameters p = WorkedParameters();
+    p.k = 2;
+    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), p);
+    // 142 + π (h1 + h2 + 2c), and μ0 w1² lср (2c + (h1 + h2) / 3) / (4 bw) in mm gives mH.
+    EXPECT_NEAR(*s.meanTurn1.value, 155.7799, 1e-4);
+    EXPECT_EQ(*s.meanTurn2.value, *s.meanTurn1.value);
+    EXPECT_NEAR(*s.leakageInductance.value, 9.0791, 1e-4);
+    EXPECT_NEAR(*s.resistance1.value, 194.1016 * 155.7799 / 151.8425, 1e-3);
+}
+
+TEST(SingleEnded, WithoutHeadroomOnlyTheGapFiguresAreMissing)
+{
+    CoreParameters p = WorkedParameters();
+    p.bmax = 0.5;
+    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), p);
+    for (const Named& figure : kShownFigures) {
+        const Figure& f = s.*figure.member;
+        const std::string name = figure.name;
+        const bool needsHeadroom =
+            name == "headroom" || name == "gap" || name == "spacer" || name == "B=" || name == "L1" || name == "fн";
+        EXPECT_EQ(!f.value, needsHeadroom) << name;
+        EXPECT_EQ(std::holds_alternative<NoHeadroom>(f.shortfall) && !f.value, needsHeadroom) << name;
+    }
+    // Exactly at the limit there is no headroom either.
+    p.bmax = *s.acFlux.value;
+    EXPECT_TRUE(std::holds_alternative<NoHeadroom>(SingleEndedFiguresOf(WorkedExample(), p).headroom.shortfall));
+}
+
+TEST(SingleEnded, SteelThatHoldsTheAnodeCurrentAloneNeedsNoGap)
+{
+    TransformerDesign entries = WorkedExampleEntries();
+    entries.AnodeCurrent = 0.002;
+    const TransformerDesign d = Calculated(entries);
+    const SingleEndedFigures s = SingleEndedFiguresOf(d, WorkedParameters());
+    EXPECT_EQ(*s.gap.value, 0);
+    EXPECT_EQ(*s.spacer.value, 0);
+    // The steel is worth lm ÷ μ = 0.15 mm of air: μ0 w1 Ia ÷ 0.15 mm, and μ0 w1² S ÷ 0.15 mm.
+    EXPECT_NEAR(*s.dcFlux.value, 0.0374664, 1e-6);
+    EXPECT_NEAR(*s.inductance1.value, 41.8879, 1e-4);
+}
+
+// Each entry left out takes away exactly the figures that use it, each saying so.
+TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
+{
+    const std::vector<std::string> copper{"R1", "R2", "drop", "Ra'", "efficiency", "loss", "fн", "Ls", "fв"};
+    const std::vector<std::string> steel{"gap", "spacer", "B=", "L1", "fн"};
+    const struct {
+        CoreEntry entry;
+        std::optional<double> CoreParameters::*parameter;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {CoreEntry::TongueWidth, &CoreParameters::a, copper},
+        {CoreEntry::MagneticPathLength, &CoreParameters::lm, steel},
+        {CoreEntry::Permeability, &CoreParameters::mu, steel},
+        {CoreEntry::MaxFluxDensity, &CoreParameters::bmax, {"headroom", "gap", "spacer", "B=", "L1", "fн"}},
+        {CoreEntry::ValveResistance, &CoreParameters::ri, {"fн", "fв"}},
+        {CoreEntry::InterWindingInsulation, &CoreParameters::c, copper},
+        {CoreEntry::Interfaces, nullptr, copper},
+    };
+    const TransformerDesign d = WorkedExample();
+    for (const auto& c : cases) {
+        CoreParameters p = WorkedParameters();
+        if (c.parameter)
+            p.*c.parameter = std::nullopt;
+        else
+            p.k = std::nullopt;
+        const SingleEndedFigures s = SingleEndedFiguresOf(d, p);
+        for (const Named& figure : kShownFigures) {
+            const Figure& f = s.*figure.member;
+            const bool expectMissing = std::find(c.missing.begin(), c.missing.end(), figure.name) != c.missing.end();
+            EXPECT_EQ(!f.value, expectMissing) << figure.name << " without entry " << static_cast<int>(c.entry);
+            if (expectMissing) {
+                const CoreEntry* waitsFor = std::get_if<CoreEntry>(&f.shortfall);
+                EXPECT_TRUE(waitsFor && *waitsFor == c.entry) << figure.name;
+            }
+        }
+    }
+}
+
+// Any trap of division by zero, invalid operation or overflow ends the test run.
+class FloatingPointTraps {
+public:
+    FloatingPointTraps()
+    {
+        feclearexcept(FE_ALL_EXCEPT);
+        feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    }
+    ~FloatingPointTraps() { fedisableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW); }
+    FloatingPointTraps(const FloatingPointTraps&) = delete;
+    FloatingPointTraps& operator=(const FloatingPointTraps&) = delete;
+};
+
+void ExpectOnlyUsableFigures(const SingleEndedFigures& s, const std::string& what)
+{
+    for (const Named& figure : kShownFigures) {
+        const Figure& f = s.*figure.member;
+        if (!f.value)
+            continue;
+        const std::string name = figure.name;
+        const bool mayBeZero = name == "gap" || name == "spacer" || name == "loss";
+        EXPECT_TRUE(std::isfinite(*f.value)) << name << ", " << what;
+        EXPECT_TRUE(mayBeZero ? *f.value >= 0 : *f.value > 0) << name << " = " << *f.value << ", " << what;
+    }
+}
+
+TEST(SingleEnded, BrokenRecordsAndExtremeEntriesLeaveFiguresOutRatherThanWrong)
+{
+    // A bobbin of 5 mm leaves -2 mm for a layer: the build heights turn negative.
+    TransformerDesign shortBobbin = WorkedExampleEntries();
+    shortBobbin.BobbinLength = 5;
+    const TransformerDesign broken = Calculated(shortBobbin);
+    {
+        const FloatingPointTraps traps;
+        const SingleEndedFigures s = SingleEndedFiguresOf(broken, WorkedParameters());
+        ExpectOnlyUsableFigures(s, "short bobbin");
+        for (const Member m : {&SingleEndedFigures::resistance1, &SingleEndedFigures::resistance2,
+                               &SingleEndedFigures::anodeLoadSeen, &SingleEndedFigures::leakageInductance,
+                               &SingleEndedFigures::lowCutoff, &SingleEndedFigures::highCutoff}) {
+            ASSERT_FALSE((s.*m).value);
+            EXPECT_EQ(std::get<RecordValue>((s.*m).shortfall), RecordValue::BuildHeight1);
+        }
+        EXPECT_EQ(std::get<RecordValue>(s.windingLength.shortfall), RecordValue::WindingLength);
+        EXPECT_TRUE(s.inductance1.value);
+    }
+
+    TransformerDesign zeros; // the record before any calculation
+    const double tiny = 4.9e-324;
+    const double huge = 1.7e308;
+    const struct {
+        const char* what;
+        TransformerDesign design;
+        CoreParameters parameters;
+    } cases[] = {
+        {"empty record", zeros, WorkedParameters()},
+        {"tiny tongue", WorkedExample(), {tiny, 150, 1000, 1.2, 1500, 0.1, 1}},
+        {"huge tongue", WorkedExample(), {huge, 150, 1000, 1.2, 1500, 0.1, 8}},
+        {"huge path of plain iron", WorkedExample(), {25, huge, 1, 1.2, 1500, 0.1, 1}},
+        {"huge permeability", WorkedExample(), {25, 150, huge, huge, huge, huge, 1}},
+        {"tiny everything", WorkedExample(), {tiny, tiny, 1, tiny, tiny, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        const FloatingPointTraps traps;
+        ExpectOnlyUsableFigures(SingleEndedFiguresOf(c.design, c.parameters), c.what);
+    }
+    const SingleEndedFigures tinyTongue = SingleEndedFiguresOf(WorkedExample(), cases[1].parameters);
+    EXPECT_TRUE(std::holds_alternative<OutOfRange>(tinyTongue.resistance1.shortfall));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Types the worked example on the first page and the core of the worked
+example on the page "Магнитопровод" with real keystrokes, as a builder does,
+and reads the page's results over the accessibility bus by their names.
+
+Needs Debian's own python3, for which pyatspi is packaged."""
+
+import argparse
+import os
+import sys
+
+from accessibility_reader import Reader
+from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
+from otcalc_session import FIXTURES, Session, run_session, worked_example
+
+CORE_ENTRY_CAPTIONS = [
+    "Ширина среднего стержня", "Средняя длина магнитной линии", "Проницаемость стали", "Допустимая индукция",
+    "Внутреннее сопр. лампы", "Изоляция между обмотками", "Переходов между обмотками",
+]
+CORE_OF_THE_WORKED_EXAMPLE = ["25", "150", "1000", "1,2", "1500", "0,1", "1"]
+# What a screen reader announces for each result once both pages are typed.
+EXPECTED_RESULTS = [
+    "Сопр. 1 об-ки: 194 Ом", "Сопр. 2 об-ки: 0,923 Ом", "Падение напр. на 1 об-ке: 11,6 В",
+    "Фактическая нагрузка анода: 4800 Ом", "КПД: 86,0 %", "Потери в меди: 0,654 дБ",
+    "Индукция переменная: 0,531 Тл", "Индукция от тока покоя: 0,669 Тл", "Немагнитный зазор: 0,102 мм",
+    "Толщина прокладки: 0,0509 мм", "Индуктивность 1 об-ки: 25,0 Гн", "Нижняя частота −3 дБ: 7,90 Гц",
+    "Индуктивность рассеяния: 34,7 мГн", "Верхняя частота −3 дБ: 28,9 кГц",
+    "Сердечник: Не насыщается", "Индуктивность: Достаточна",
+]
+PLOT_NAME = "Частотная характеристика"
+
+
+def find_named(reader, node, name):
+    for child in reader.children(node):
+        if child.name == name:
+            return child
+        found = find_named(reader, child, name)
+        if found is not None:
+            return found
+    return None
+
+
+def run(session, reader, expected_report):
+    frame = reader.main_frame()
+    pyatspi = reader.pyatspi
+    session.type_entries(worked_example())
+    session.desktop.key("Return")
+    session.wait_for_report(expected_report)
+
+    # Ctrl+Tab twice: the report, then the page of the core at its first entry.
+    session.desktop.key("ctrl+Tab")
+    session.desktop.key("ctrl+Tab")
+
+    def core_entries_shown():
+        names = reader.names(frame, pyatspi.ROLE_TEXT)
+        return all(caption in names for caption in CORE_ENTRY_CAPTIONS)
+
+    wait_until("the entries of the page of the core on the bus", core_entries_shown, timeout=20)
+    session.type_entries(CORE_OF_THE_WORKED_EXAMPLE)
+
+    def all_announced():
+        labels = reader.names(frame, pyatspi.ROLE_LABEL)
+        return all(name in labels for name in EXPECTED_RESULTS)
+
+    try:
+        wait_until("every result of the page announced", all_announced, timeout=20)
+    except TestFailure as failure:
+        raise TestFailure(f"{failure}: {reader.names(frame, pyatspi.ROLE_LABEL)}") from None
+
+    plot = find_named(reader, frame, PLOT_NAME)
+    if plot is None or "7,90" not in plot.description:
+        raise TestFailure(f"the plot is not named with its cutoffs: {plot and plot.description!r}")
+    session.expect_no_box(settle=0.5)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    args = parser.parse_args()
+    clean_up_on_termination()
+    import pyatspi
+
+    with open(os.path.join(FIXTURES, "worked_example_report.txt"), "rb") as fixture:
+        expected_report = fixture.read()
+    os.makedirs(args.out, exist_ok=True)
+    with Desktop(args.out, accessibility=True) as desktop:
+        # pyatspi finds the accessibility bus through the display and the session bus.
+        os.environ["DISPLAY"] = desktop.display
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+        session = Session(desktop, args.program, ",")
+
+        def steps():
+            session.wait_for_main_window()
+            run(session, Reader(pyatspi, session.process.pid), expected_report)
+            desktop.screenshot(os.path.join(args.out, "core_page.png"))
+
+        code = run_session(session, steps, os.path.join(args.out, "failure.png"))
+    if code == 0:
+        print("both pages typed; every result of the page of the core read by its name")
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main())

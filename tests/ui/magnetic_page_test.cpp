@@ -1,0 +1,254 @@
+#include <QAccessible>
+#include <QTabWidget>
+
+#include "core_page.h"
+#include "frequency_plot.h"
+#include "magnetic_page.h"
+#include "ui_test_support.h"
+#include "verdict_colour.h"
+
+namespace {
+
+// The core of the worked example: E-I laminations with a 25 mm tongue, a
+// 1500 Ω valve, one interface between the windings.
+QStringList CoreOfTheWorkedExample(const QString& symbol)
+{
+    return {QStringLiteral("25"),   QStringLiteral("150"),
+            QStringLiteral("1000"), QStringLiteral("1%1").arg(symbol) + QLatin1Char('2'),
+            QStringLiteral("1500"), QStringLiteral("0%1").arg(symbol) + QLatin1Char('1'),
+            QStringLiteral("1")};
+}
+
+MagneticPage* OpenPage(const WindowUnderTest& t)
+{
+    t.control<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    MagneticPage* page = t.window->Magnetic();
+    if (page == nullptr)
+        qFatal("the page of the core was not built when shown");
+    return page;
+}
+
+QLineEdit* EntryOfCore(const WindowUnderTest& t, const char* key)
+{
+    return t.control<QLineEdit>(key);
+}
+
+void TypeCore(const WindowUnderTest& t, const QStringList& texts)
+{
+    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
+        const std::string key(kCoreEntryRows[i].key);
+        EntryOfCore(t, key.c_str())->setText(texts.value(qsizetype(i)));
+    }
+}
+
+// The value labels of the page in order, results then verdicts, each found by
+// its announced name's caption.
+QList<QLabel*> ValueLabelsOf(MagneticPage* page)
+{
+    QList<QLabel*> labels;
+    const auto captioned = [&](std::string_view caption) {
+        const QString prefix = QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->accessibleName() == prefix || label->accessibleName().startsWith(prefix + QStringLiteral(": ")))
+                return label;
+        qFatal("no value label for %s", qPrintable(prefix));
+    };
+    for (const CoreResultRow& row : kCoreResultRows)
+        labels.append(captioned(row.caption));
+    for (const CoreVerdictRow& row : kCoreVerdictRows)
+        labels.append(captioned(row.caption));
+    return labels;
+}
+
+QStringList Texts(const QList<QLabel*>& labels)
+{
+    QStringList texts;
+    for (const QLabel* label : labels)
+        texts.append(label->text());
+    return texts;
+}
+
+// What the core words from the window's record and the page's entries.
+CorePageView CoreView(const WindowUnderTest& t, MagneticPage* page, bool complete = true)
+{
+    return WorkCorePage(complete ? &t.window->Design() : nullptr, page->EntryTexts(), t.window->DecimalSeparator());
+}
+
+QStringList ViewTexts(const CorePageView& view)
+{
+    QStringList texts;
+    for (const ShownFigure& figure : view.results)
+        texts.append(QString::fromStdString(figure.text));
+    for (const ShownFigure& figure : view.verdicts)
+        texts.append(QString::fromStdString(figure.text));
+    return texts;
+}
+
+QLabel* NoticeOf(MagneticPage* page)
+{
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("Сначала")))
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+class MagneticPageTest : public UiTestCase {
+    Q_OBJECT
+
+private slots:
+    void builtOnlyWhenFirstShown();
+    void filledAfterCalculate_data();
+    void filledAfterCalculate();
+    void followsItsEntriesLive();
+    void refusedEntryMarkedWithoutABox();
+    void waitsForACompleteCalculation();
+    void newCalculationKeepsTheEntries();
+};
+
+void MagneticPageTest::builtOnlyWhenFirstShown()
+{
+    WindowUnderTest t;
+    QCOMPARE(t.window->Magnetic(), nullptr);
+    QCOMPARE(t.control<QTabWidget>("PageControl1")->tabText(2), QStringLiteral("Магнитопровод"));
+    t.edit(3)->setFocus();
+    QTest::keyClick(t.edit(3), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 2);
+    QVERIFY(t.window->Magnetic() != nullptr);
+    QCOMPARE(QApplication::focusWidget(), t.window->Magnetic()->FirstEntry());
+    // Enter walks the page's entries as it walks page 1's.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MagneticPathLength"));
+}
+
+void MagneticPageTest::filledAfterCalculate_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("comma") << QStringLiteral(",");
+    QTest::newRow("point") << QStringLiteral(".");
+}
+
+void MagneticPageTest::filledAfterCalculate()
+{
+    QFETCH(QString, symbol);
+    WindowUnderTest t(symbol);
+    MagneticPage* page = OpenPage(t);
+    TypeCore(t, CoreOfTheWorkedExample(symbol));
+    t.typeEntries(WorkedExample(symbol));
+    t.calculate();
+    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+
+    const QList<QLabel*> labels = ValueLabelsOf(page);
+    const CorePageView view = CoreView(t, page);
+    QCOMPARE(Texts(labels), ViewTexts(view));
+    // A few of them as the builder reads them.
+    QCOMPARE(labels[0]->text(), QStringLiteral("194 Ом"));
+    QCOMPARE(labels[10]->text(), QStringLiteral("25") + symbol + QStringLiteral("0 Гн"));
+    QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
+    QCOMPARE(labels[15]->text(), QStringLiteral("Достаточна"));
+    QCOMPARE(labels[0]->toolTip(), QString::fromStdString(view.results[0].toolTip));
+    QCOMPARE(labels[0]->accessibleName(), QStringLiteral("Сопр. 1 об-ки: 194 Ом"));
+    QVERIFY(!NoticeOf(page) || !NoticeOf(page)->isVisible());
+
+    auto* plot = page->findChild<FrequencyPlot*>();
+    QVERIFY(plot != nullptr && plot->Figures().has_value());
+    QCOMPARE(plot->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(plot->accessibleName(), QStringLiteral("Частотная характеристика"));
+    QCOMPARE(plot->accessibleDescription(), QString::fromStdString(view.responseDescription));
+    QVERIFY(plot->accessibleDescription().contains(QStringLiteral("7") + symbol + QStringLiteral("90")));
+
+    // Each entry is announced by its caption.
+    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
+        const std::string key(kCoreEntryRows[i].key);
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(EntryOfCore(t, key.c_str()));
+        const std::string_view caption = kCoreEntryRows[i].caption;
+        QCOMPARE(entry->text(QAccessible::Name), QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
+}
+
+void MagneticPageTest::followsItsEntriesLive()
+{
+    WindowUnderTest t;
+    MagneticPage* page = OpenPage(t);
+    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
+    t.typeEntries(WorkedExample());
+    t.calculate();
+
+    // A steel that allows less than the AC flux leaves no room for the quiescent current.
+    EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("0,5"));
+    const QList<QLabel*> labels = ValueLabelsOf(page);
+    QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
+    QCOMPARE(labels[14]->text(), QStringLiteral("Нет запаса: B~ ≥ Bmax"));
+    QCOMPARE(labels[14]->palette().color(labels[14]->backgroundRole()), QColor(kNoFitRed));
+    QCOMPARE(labels[8]->text(), QStringLiteral("—"));
+
+    EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("1,2"));
+    QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
+    QVERIFY(labels[14]->palette().color(labels[14]->backgroundRole()) != QColor(kNoFitRed));
+    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+}
+
+void MagneticPageTest::refusedEntryMarkedWithoutABox()
+{
+    WindowUnderTest t;
+    MagneticPage* page = OpenPage(t);
+    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
+    t.typeEntries(WorkedExample());
+    t.calculate();
+
+    QLineEdit* permeability = EntryOfCore(t, "Permeability");
+    QTest::keyClicks(permeability, QStringLiteral("x"));
+    const CorePageView view = CoreView(t, page);
+    QVERIFY(view.entries[2].refused);
+    QCOMPARE(permeability->toolTip(), QString::fromStdString(view.entries[2].reason));
+    QVERIFY(!permeability->styleSheet().isEmpty());
+    QCOMPARE(ValueLabelsOf(page)[8]->text(), QStringLiteral("—"));
+    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+
+    // An empty entry is not marked; its figures still wait for it.
+    permeability->clear();
+    QVERIFY(permeability->styleSheet().isEmpty());
+    QCOMPARE(ValueLabelsOf(page)[8]->text(), QStringLiteral("—"));
+    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+}
+
+void MagneticPageTest::waitsForACompleteCalculation()
+{
+    WindowUnderTest t;
+    MagneticPage* page = OpenPage(t);
+    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
+    const QStringList nothing(16, QString());
+    QCOMPARE(Texts(ValueLabelsOf(page)), nothing);
+    QVERIFY(NoticeOf(page) != nullptr && NoticeOf(page)->isVisibleTo(page));
+
+    t.typeEntries(WorkedExample());
+    t.calculate();
+    QVERIFY(!NoticeOf(page) || !NoticeOf(page)->isVisibleTo(page));
+
+    // A calculation that stops on its fault leaves a record the page must not use.
+    t.edit(7)->setText(QStringLiteral("7"));
+    t.calculate();
+    QCOMPARE(t.texts(ShownBox::Error), QStringList{QStringLiteral("Floating point division by zero.")});
+    QCOMPARE(Texts(ValueLabelsOf(page)), nothing);
+    QVERIFY(NoticeOf(page) != nullptr && NoticeOf(page)->isVisibleTo(page));
+    QVERIFY(!page->findChild<FrequencyPlot*>()->Figures().has_value());
+}
+
+void MagneticPageTest::newCalculationKeepsTheEntries()
+{
+    WindowUnderTest t;
+    MagneticPage* page = OpenPage(t);
+    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
+    t.typeEntries(WorkedExample());
+    t.calculate();
+    const std::array<std::string, 7> entries = page->EntryTexts();
+
+    t.window->NewClick();
+    QCOMPARE(Texts(ValueLabelsOf(page)), QStringList(16, QString()));
+    QVERIFY(page->EntryTexts() == entries);
+    QVERIFY(NoticeOf(page) != nullptr && NoticeOf(page)->isVisibleTo(page));
+}
+
+OTCALC_UI_TEST_MAIN(MagneticPageTest)
+#include "magnetic_page_test.moc"

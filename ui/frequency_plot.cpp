@@ -1,0 +1,98 @@
+#include "frequency_plot.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kLeft = 44;
+constexpr int kRight = 12;
+constexpr int kTop = 8;
+constexpr int kBottom = 20;
+
+} // namespace
+
+FrequencyPlot::FrequencyPlot(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Частотная характеристика"));
+    setMinimumSize(240, 150);
+}
+
+void FrequencyPlot::Show(const std::optional<ResponsePlotFigures>& figures, const QString& description)
+{
+    figures_ = figures;
+    setAccessibleDescription(description);
+    update();
+}
+
+void FrequencyPlot::paintEvent(QPaintEvent*)
+{
+    if (!figures_)
+        return;
+    const ResponsePlotFigures& plot = *figures_;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
+    const auto toPoint = [&](double x, double db) {
+        return QPointF(area.left() + x * area.width(),
+                       area.top() + (plot.topDb - db) / (plot.topDb - plot.bottomDb) * area.height());
+    };
+
+    const QPalette& colours = palette();
+    painter.fillRect(area, colours.color(QPalette::Base));
+    QFont small = font();
+    small.setBold(false);
+    painter.setFont(small);
+
+    painter.setPen(QPen(colours.color(QPalette::Mid), 1, Qt::DotLine));
+    for (const PlotTick& tick : plot.frequencyTicks)
+        painter.drawLine(toPoint(tick.at, plot.topDb), toPoint(tick.at, plot.bottomDb));
+    for (const PlotTick& tick : plot.levelTicks)
+        painter.drawLine(toPoint(0, tick.at), toPoint(1, tick.at));
+
+    painter.setPen(colours.color(QPalette::WindowText));
+    painter.drawRect(area);
+    const int textHeight = painter.fontMetrics().height();
+    for (const PlotTick& tick : plot.frequencyTicks) {
+        const QString text = QString::fromStdString(tick.text);
+        const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+        const double x = std::clamp(toPoint(tick.at, 0).x() - textWidth / 2.0, 0.0, double(width() - textWidth));
+        painter.drawText(QPointF(x, area.bottom() + textHeight), text);
+    }
+    for (const PlotTick& tick : plot.levelTicks) {
+        const QString text = QString::fromStdString(tick.text);
+        const QPointF at = toPoint(0, tick.at);
+        painter.drawText(QRectF(0, at.y() - textHeight / 2.0, kLeft - 4, textHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         text);
+    }
+
+    // The marks, each with its text on a row of its own so that close ones stay legible.
+    painter.setPen(QPen(colours.color(QPalette::Link), 1, Qt::DashLine));
+    int row = 0;
+    for (const PlotTick& mark : plot.marks) {
+        const QPointF top = toPoint(mark.at, plot.topDb);
+        painter.drawLine(top, toPoint(mark.at, plot.bottomDb));
+        const QString text = QString::fromStdString(mark.text);
+        const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+        const double y = area.bottom() - 4 - (static_cast<int>(plot.marks.size()) - 1 - row) * textHeight;
+        const double x = std::clamp(top.x() + 3, area.left(), area.right() - textWidth);
+        painter.save();
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(QPointF(x, y), text);
+        painter.restore();
+        ++row;
+    }
+
+    QPainterPath curve;
+    for (std::size_t i = 0; i < plot.curve.size(); ++i) {
+        const QPointF point = toPoint(plot.curve[i].x, plot.curve[i].db);
+        if (i == 0)
+            curve.moveTo(point);
+        else
+            curve.lineTo(point);
+    }
+    painter.setClipRect(area);
+    painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
+    painter.drawPath(curve);
+}

@@ -1,0 +1,157 @@
+#include "magnetic_page.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "accessible_names.h"
+#include "entry_field.h"
+#include "frequency_plot.h"
+#include "response_plot.h"
+#include "verdict_colour.h"
+
+namespace {
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* CaptionLabel(std::string_view text, QWidget* parent)
+{
+    return new QLabel(FromView(text), parent);
+}
+
+// A value label is named for a screen reader by its caption and what it shows.
+QLabel* ValueLabel(const QLabel* caption, QWidget* parent)
+{
+    auto* value = new QLabel(parent);
+    value->setAutoFillBackground(true);
+    value->setTextInteractionFlags(Qt::NoTextInteraction);
+    TieToCaption(value, caption);
+    return value;
+}
+
+void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& background)
+{
+    label->setText(QString::fromStdString(figure.text));
+    label->setToolTip(QString::fromStdString(figure.toolTip));
+    QPalette palette = label->palette();
+    palette.setColor(label->backgroundRole(), figure.alarm ? QColor(kNoFitRed) : background);
+    label->setPalette(palette);
+    KeepAccessibleNameInStep(label);
+}
+
+void MarkEntry(QLineEdit* entry, const EntryMark& mark)
+{
+    // A refused entry is framed in the verdicts' red, which reads on light and dark palettes alike.
+    const QString frame = mark.refused ? QStringLiteral("QLineEdit { border: 2px solid rgb(255, 0, 0); }") : QString();
+    if (entry->styleSheet() != frame)
+        entry->setStyleSheet(frame);
+    const QString reason = QString::fromStdString(mark.reason);
+    if (entry->toolTip() != reason)
+        entry->setToolTip(reason);
+}
+
+} // namespace
+
+MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+
+    auto* entryGrid = new QGridLayout;
+    entryGrid->setHorizontalSpacing(8);
+    entryGrid->setVerticalSpacing(3);
+    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
+        const CoreEntryRow& row = kCoreEntryRows[i];
+        QLabel* caption = CaptionLabel(row.caption, this);
+        auto* entry = new EntryField(this);
+        entry->setObjectName(FromView(row.key));
+        entry->setFixedWidth(100);
+        caption->setBuddy(entry);
+        entries_[i] = entry;
+        entryGrid->addWidget(caption, static_cast<int>(i), 0);
+        entryGrid->addWidget(entry, static_cast<int>(i), 1);
+        entryGrid->addWidget(CaptionLabel(row.unit, this), static_cast<int>(i), 2);
+        connect(entry, &QLineEdit::textChanged, this, &MagneticPage::EntryEdited);
+    }
+    UseDecimalSeparator(decimalSeparator);
+
+    plot_ = new FrequencyPlot(this);
+    QFont plain = font();
+    plain.setBold(false);
+    plot_->setFont(plain);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(entryGrid);
+    left->addWidget(plot_, 1);
+
+    auto* resultGrid = new QGridLayout;
+    resultGrid->setHorizontalSpacing(12);
+    resultGrid->setVerticalSpacing(3);
+    notice_ = new QLabel(this);
+    notice_->setWordWrap(true);
+    resultGrid->addWidget(notice_, 0, 0, 1, 2);
+    int line = 1;
+    for (std::size_t i = 0; i < kCoreResultRows.size(); ++i, ++line) {
+        QLabel* caption = CaptionLabel(kCoreResultRows[i].caption, this);
+        results_[i] = ValueLabel(caption, this);
+        resultGrid->addWidget(caption, line, 0);
+        resultGrid->addWidget(results_[i], line, 1);
+    }
+    for (std::size_t i = 0; i < kCoreVerdictRows.size(); ++i, ++line) {
+        QLabel* caption = CaptionLabel(kCoreVerdictRows[i].caption, this);
+        verdicts_[i] = ValueLabel(caption, this);
+        resultGrid->addWidget(caption, line, 0);
+        resultGrid->addWidget(verdicts_[i], line, 1);
+    }
+    resultGrid->setRowStretch(line, 1);
+    resultGrid->setColumnStretch(1, 1);
+
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(resultGrid, 0, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+std::array<std::string, 7> MagneticPage::EntryTexts() const
+{
+    std::array<std::string, 7> texts;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        texts[i] = entries_[i]->text().toStdString();
+    return texts;
+}
+
+void MagneticPage::UseDecimalSeparator(char decimalSeparator)
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const CoreEntry entry = kCoreEntryRows[i].entry;
+        entries_[i]->setPlaceholderText(QString::fromStdString(CoreEntryPlaceholder(entry, decimalSeparator)));
+        entries_[i]->setToolTip(QString::fromStdString(CoreEntryToolTip(entry, decimalSeparator)));
+    }
+}
+
+void MagneticPage::Show(const CorePageView& view, char decimalSeparator)
+{
+    notice_->setText(QString::fromStdString(view.notice));
+    notice_->setVisible(!view.notice.empty());
+    const QColor background = palette().color(QPalette::Window);
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        ShowFigure(results_[i], view.results[i], background);
+    for (std::size_t i = 0; i < verdicts_.size(); ++i)
+        ShowFigure(verdicts_[i], view.verdicts[i], background);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        EntryMark mark = view.entries[i];
+        // An entry that is not refused keeps its hint, if it has one.
+        if (!mark.refused)
+            mark.reason = CoreEntryToolTip(kCoreEntryRows[i].entry, decimalSeparator);
+        MarkEntry(entries_[i], mark);
+    }
+    const QString description = QString::fromStdString(view.responseDescription);
+    if (view.response)
+        plot_->Show(ResponsePlotOf(*view.response, decimalSeparator), description);
+    else
+        plot_->Show(std::nullopt, description);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "core_page.h"
+
+class QLabel;
+class QLineEdit;
+class FrequencyPlot;
+
+// The page of the core, the valve and the winding order: its entries, and the
+// figures the core words from them and the last complete calculation. It only
+// shows what it is given.
+class MagneticPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MagneticPage(char decimalSeparator, QWidget* parent = nullptr);
+
+    std::array<std::string, 7> EntryTexts() const;
+    QLineEdit* FirstEntry() const { return entries_.front(); }
+    void Show(const CorePageView& view, char decimalSeparator);
+    // Placeholders and hints follow the user's decimal symbol.
+    void UseDecimalSeparator(char decimalSeparator);
+
+signals:
+    void EntryEdited();
+
+private:
+    std::array<QLineEdit*, 7> entries_{};
+    std::array<QLabel*, 14> results_{};
+    std::array<QLabel*, 2> verdicts_{};
+    QLabel* notice_ = nullptr;
+    FrequencyPlot* plot_ = nullptr;
+};
