@@ -83,6 +83,7 @@ struct FrequencyResponse {
     double highCutoff;
     double lowestFrequency;
     double copperLossDb;
+    bool operator==(const FrequencyResponse&) const = default;
 };
 
 // The response at a frequency above 0 Hz: a first-order high-pass at the low

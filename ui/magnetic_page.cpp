@@ -34,12 +34,21 @@ QLabel* ValueLabel(const QLabel* caption, QWidget* parent)
 
 void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& background)
 {
-    label->setText(QString::fromStdString(figure.text));
-    label->setToolTip(QString::fromStdString(figure.toolTip));
-    QPalette palette = label->palette();
-    palette.setColor(label->backgroundRole(), figure.alarm ? QColor(kNoFitRed) : background);
-    label->setPalette(palette);
-    KeepAccessibleNameInStep(label);
+    // Only what changed is set: each change costs the label a new layout or polish.
+    const QString text = QString::fromStdString(figure.text);
+    if (label->text() != text) {
+        label->setText(text);
+        KeepAccessibleNameInStep(label);
+    }
+    const QString toolTip = QString::fromStdString(figure.toolTip);
+    if (label->toolTip() != toolTip)
+        label->setToolTip(toolTip);
+    const QColor colour = figure.alarm ? QColor(kNoFitRed) : background;
+    if (label->palette().color(label->backgroundRole()) != colour) {
+        QPalette palette = label->palette();
+        palette.setColor(label->backgroundRole(), colour);
+        label->setPalette(palette);
+    }
 }
 
 void MarkEntry(QLineEdit* entry, const EntryMark& mark)
@@ -149,9 +158,12 @@ void MagneticPage::Show(const CorePageView& view, char decimalSeparator)
             mark.reason = CoreEntryToolTip(kCoreEntryRows[i].entry, decimalSeparator);
         MarkEntry(entries_[i], mark);
     }
+    // The curve is worked out again only when its figures change.
     const QString description = QString::fromStdString(view.responseDescription);
-    if (view.response)
-        plot_->Show(ResponsePlotOf(*view.response, decimalSeparator), description);
-    else
+    if (!view.response)
         plot_->Show(std::nullopt, description);
+    else if (plotted_ != std::make_pair(*view.response, decimalSeparator) || !plot_->Figures()) {
+        plotted_ = std::make_pair(*view.response, decimalSeparator);
+        plot_->Show(ResponsePlotOf(*view.response, decimalSeparator), description);
+    }
 }

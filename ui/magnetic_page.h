@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core_page.h"
 
@@ -34,4 +36,5 @@ private:
     std::array<QLabel*, 2> verdicts_{};
     QLabel* notice_ = nullptr;
     FrequencyPlot* plot_ = nullptr;
+    std::optional<std::pair<FrequencyResponse, char>> plotted_;
 };

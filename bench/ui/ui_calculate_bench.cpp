@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "Unit1.h"
+#include "core_page.h"
 #include "message_boxes.h"
 #include "report_printer.h"
 
@@ -43,6 +45,16 @@ void CalculateCommand(benchmark::State& state)
     for (int i = 0; i < 10; ++i)
         window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(QString::fromLatin1(entries[i]));
     auto* view = window.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+    // With the page of the core shown and filled, each command computes it too.
+    if (state.range(0) != 0) {
+        window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+        const char* core[] = {"25", "150", "1000", "1,2", "1500", "0,1", "1"};
+        for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
+            const std::string_view key = kCoreEntryRows[i].key;
+            window.findChild<QLineEdit*>(QString::fromUtf8(key.data(), qsizetype(key.size())))
+                ->setText(QString::fromLatin1(core[i]));
+        }
+    }
 
     for (auto _ : state) {
         window.Button1Click();
@@ -53,7 +65,7 @@ void CalculateCommand(benchmark::State& state)
         state.SkipWithError("the command did not run cleanly");
     QDir::setCurrent(previous);
 }
-BENCHMARK(CalculateCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CalculateCommand)->ArgName("core_page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
