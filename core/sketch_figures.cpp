@@ -1,13 +1,10 @@
 #include "sketch_figures.h"
 
+#include <cmath>
+
 #include "figure_text.h"
 
 namespace {
-
-std::string PerCent(double share)
-{
-    return FixedText(WholePerCent(share), 0, '.') + " %";
-}
 
 double StackTop(const WindowContents& contents)
 {
@@ -57,21 +54,32 @@ SketchFigures SketchFiguresOf(const SketchedWindow& sketched, char decimalSepara
     if (figures.stackTop > contents.windowHeight)
         figures.overflow = SketchBand{contents.windowHeight, figures.stackTop};
 
-    const WindowFill fill = WindowFillOf(contents);
-    std::string sentence;
-    for (Winding winding : kWindings) {
-        const std::optional<double>& share = fill.alone[winding];
-        if (!share)
-            continue;
-        const std::string number = std::to_string(WindingNumber(winding));
-        figures.legend.push_back({"Обм. " + number + " с каркасом: " + PerCent(*share), winding});
-        sentence += sentence.empty() ? "Обмотка " + number + " с каркасом занимает " + PerCent(*share) + " высоты окна"
-                                     : ", обмотка " + number + " с каркасом — " + PerCent(*share);
-    }
-    if (fill.together) {
-        figures.legend.push_back({"Обе с каркасом: " + PerCent(*fill.together), std::nullopt});
-        sentence += ", обе обмотки вместе с каркасом — " + PerCent(*fill.together);
-    }
+    // Whole per cents that add up: each part is the step between the rounded
+    // shares of the heights below and above it, the top one rounded as the
+    // total is, so the parts always make the total.
+    const double windowHeight = contents.windowHeight;
+    const double totalPerCent = WholePerCent(figures.stackTop / windowHeight);
+    double below = 0;
+    const auto part = [&](double top, bool last) {
+        const double rounded = last ? totalPerCent : std::round(top / windowHeight * 100);
+        const double share = rounded - below;
+        below = rounded;
+        return FixedText(share, 0, '.') + " %";
+    };
+    const Winding topWinding = figures.windings[Winding::Second] ? Winding::Second : Winding::First;
+    const std::string wall = part(contents.bobbinWall, false);
+    figures.legend.push_back({"Каркас: " + wall, std::nullopt, false, true});
+    std::string sentence = "Каркас — " + wall + " высоты окна";
+    for (Winding winding : kWindings)
+        if (const std::optional<SketchWinding>& drawn = figures.windings[winding]) {
+            const std::string number = std::to_string(WindingNumber(winding));
+            const std::string share = part(drawn->band.to, winding == topWinding);
+            figures.legend.push_back({"Обм. " + number + ": " + share, winding});
+            sentence += ", обмотка " + number + " — " + share;
+        }
+    const std::string total = FixedText(totalPerCent, 0, '.') + " %";
+    figures.legend.push_back({"Всего: " + total, std::nullopt});
+    sentence += ", всего — " + total;
     figures.description = sentence + ".";
     if (figures.overflow)
         figures.legend.push_back(

@@ -31,12 +31,13 @@ struct SketchWinding {
     SketchBand band;
 };
 
-// A line of the legend beside the drawing; a winding's line carries that
-// winding's swatch, the overflow's line the overflow's.
+// A line of the legend beside the drawing; the wall's, a winding's and the
+// overflow's lines carry their swatches.
 struct LegendLine {
     std::string text;
     std::optional<Winding> winding;
     bool overflow = false;
+    bool wall = false;
     bool operator==(const LegendLine&) const = default;
 };
 

@@ -16,6 +16,11 @@ constexpr int WindingNumber(Winding winding)
     return winding == Winding::First ? 1 : 2;
 }
 
+// Both windings together, as the joint verdict judges them.
+struct BothWindings {
+    bool operator==(const BothWindings&) const = default;
+};
+
 // One value for each winding, reached by the winding itself.
 template <typename T> struct PerWinding {
     std::array<T, 2> values{};

@@ -63,6 +63,13 @@ double HeightTogether(double bobbinWall, const WindingStack& first, const Windin
     return static_cast<double>(total);
 }
 
+bool FitTogether(const TransformerDesign& design)
+{
+    const double total =
+        HeightTogether(design.BobbinWall, StackOf(design, Winding::First), StackOf(design, Winding::Second));
+    return !(total > design.WindowHeight);
+}
+
 WindowFill WindowFillOf(const WindowContents& contents)
 {
     WindowFill fill;

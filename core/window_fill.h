@@ -32,6 +32,10 @@ double HeightWithWall(double bobbinWall, const WindingStack& stack);
 // Both windings with the wall once.
 double HeightTogether(double bobbinWall, const WindingStack& first, const WindingStack& second);
 
+// Whether both windings with the wall fit the window together, judged as each
+// winding's own verdict is: a total equal to the window height fits.
+bool FitTogether(const TransformerDesign& design);
+
 // The shares of the window height that each winding alone with the wall, and
 // both together with the wall, take. Each is there only when its windings are
 // known and the window height is finite and positive.

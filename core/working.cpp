@@ -1,6 +1,7 @@
 #include "working.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -174,15 +175,48 @@ const char* FitVerdictText(bool fits)
     return fits ? "Поместится" : "Нет. Поменяйте сердечник";
 }
 
+namespace {
+
+// "С каркасом 5,27 мм из 15,00 мм высоты окна: 35 %"
+std::string HeightAgainstWindow(double height, double windowHeight, char separator)
+{
+    std::string text = "С каркасом " + FixedText(height, 2, separator) + " мм из "
+                       + FixedText(windowHeight, 2, separator) + " мм высоты окна";
+    if (windowHeight > 0 && std::isfinite(windowHeight) && std::isfinite(height / windowHeight))
+        text += ": " + FixedText(WholePerCent(height / windowHeight), 0, separator) + " %";
+    return text;
+}
+
+} // namespace
+
 std::string VerdictToolTip(Winding winding, const TransformerDesign& d, char separator)
 {
     const Working working = FitWorking(winding, d, separator);
     const double height = HeightWithWall(d.BobbinWall, StackOf(d, winding));
-    std::string tip = WorkingLine(working) + "\nС каркасом " + FixedText(height, 2, separator) + " мм из "
-                      + FixedText(d.WindowHeight, 2, separator) + " мм высоты окна";
-    WindowContents contents{d.WindowHeight, d.BobbinWall, {}};
-    contents.windings[winding] = StackOf(d, winding);
-    if (const std::optional<double> share = WindowFillOf(contents).alone[winding])
-        tip += ": " + FixedText(WholePerCent(*share), 0, separator) + " %";
-    return tip;
+    return WorkingLine(working) + "\n" + HeightAgainstWindow(height, d.WindowHeight, separator);
+}
+
+const char* JointVerdictText(bool fits)
+{
+    return fits ? "Поместятся" : "Нет. Поменяйте сердечник";
+}
+
+std::string JointVerdictToolTip(const TransformerDesign& d, char separator)
+{
+    const WindingStack first = StackOf(d, Winding::First);
+    const WindingStack second = StackOf(d, Winding::Second);
+    const double height = HeightTogether(d.BobbinWall, first, second);
+    const Working working = Write({}, "{} + {} + {} + {} + {}",
+                                  {{"δк", d.BobbinWall},
+                                   {"h1", first.buildHeight},
+                                   {"hиз1", first.insulationHeight},
+                                   {"h2", second.buildHeight},
+                                   {"hиз2", second.insulationHeight}},
+                                  height, separator);
+    return WorkingLine(working) + "\n" + HeightAgainstWindow(height, d.WindowHeight, separator);
+}
+
+std::string RefusedEntryToolTip(double keptValue, char separator)
+{
+    return "Не принято: в расчете использовано прежнее значение " + NumberToDisplayText(keptValue, separator);
 }

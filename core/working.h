@@ -35,6 +35,17 @@ std::string ResultToolTip(ShownResult which, const TransformerDesign& design, ch
 // A verdict label's text.
 const char* FitVerdictText(bool fits);
 
+// The joint verdict's text, for both windings together.
+const char* JointVerdictText(bool fits);
+
+// The joint verdict's tooltip: both windings' heights added to the wall, and
+// that total against the window height, in mm and per cent.
+std::string JointVerdictToolTip(const TransformerDesign& design, char decimalSeparator);
+
+// The tooltip of an entry whose text was refused: the command went on with
+// the value the record kept, written as the result column writes figures.
+std::string RefusedEntryToolTip(double keptValue, char decimalSeparator);
+
 // A verdict label's tooltip: the fit test's working and the height that the
 // winding takes with the wall against the window height, in mm and per cent.
 std::string VerdictToolTip(Winding winding, const TransformerDesign& design, char decimalSeparator);

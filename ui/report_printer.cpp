@@ -10,6 +10,7 @@
 #include <QTextOption>
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -17,13 +18,21 @@ namespace {
 constexpr std::string_view kNoDefaultPrinter = "There is no default printer currently selected";
 constexpr std::string_view kPrinterNotValid = "Printer selected is not valid";
 
-// The printable area in device pixels, with the origin at the paper's corner:
-// the paper less the margins the printer cannot print on, nothing more.
+// Text closer to the paper's edge than this is cut or hard to hold and read,
+// and a queue that reports no margins of its own would put it right there.
+constexpr double kLeastMarginMillimetres = 15;
+
+// The area the text is laid out in, in device pixels with the origin at the
+// paper's corner: the paper less the printer's own margins, or less the least
+// margin where the printer's is smaller.
 QRectF PrintableArea(const QPrinter& printer)
 {
     QPageLayout layout = printer.pageLayout();
     layout.setMode(QPageLayout::StandardMode);
-    layout.setMargins(layout.minimumMargins());
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF own = layout.minimumMargins();
+    const auto least = [](qreal margin) { return std::max(margin, kLeastMarginMillimetres); };
+    layout.setMargins(QMarginsF(least(own.left()), least(own.top()), least(own.right()), least(own.bottom())));
     return QRectF(layout.paintRectPixels(printer.resolution()));
 }
 

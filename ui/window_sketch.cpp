@@ -132,6 +132,8 @@ void WindowSketch::paintEvent(QPaintEvent*)
             swatch = WindingColour(*legend.winding, figures_.windings[*legend.winding]->fits);
         else if (legend.overflow)
             swatch = QColor(sketch_colour::kOverflow);
+        else if (legend.wall)
+            swatch = QColor(sketch_colour::kWall);
         line(FromUtf8(legend.text), swatch);
     }
 }

@@ -46,23 +46,20 @@ TEST(SketchFigures, LegendAndDescriptionOfTheWorkedExample)
          ',',
          true,
          true,
-         {"Обм. 1 с каркасом: 35 %", "Обм. 2 с каркасом: 18 %", "Обе с каркасом: 43 %"},
-         "Обмотка 1 с каркасом занимает 35 % высоты окна, обмотка 2 с каркасом — 18 %, обе обмотки вместе с "
-         "каркасом — 43 %."},
+         {"Каркас: 10 %", "Обм. 1: 25 %", "Обм. 2: 8 %", "Всего: 43 %"},
+         "Каркас — 10 % высоты окна, обмотка 1 — 25 %, обмотка 2 — 8 %, всего — 43 %."},
         {5,
          ',',
          false,
          true,
-         {"Обм. 1 с каркасом: 105 %", "Обм. 2 с каркасом: 53 %", "Обе с каркасом: 128 %", "Выше окна на 1,40 мм"},
-         "Обмотка 1 с каркасом занимает 105 % высоты окна, обмотка 2 с каркасом — 53 %, обе обмотки вместе с "
-         "каркасом — 128 %."},
+         {"Каркас: 30 %", "Обм. 1: 75 %", "Обм. 2: 23 %", "Всего: 128 %", "Выше окна на 1,40 мм"},
+         "Каркас — 30 % высоты окна, обмотка 1 — 75 %, обмотка 2 — 23 %, всего — 128 %."},
         {6,
          '.',
          true,
          true,
-         {"Обм. 1 с каркасом: 88 %", "Обм. 2 с каркасом: 44 %", "Обе с каркасом: 107 %", "Выше окна на 0.40 мм"},
-         "Обмотка 1 с каркасом занимает 88 % высоты окна, обмотка 2 с каркасом — 44 %, обе обмотки вместе с "
-         "каркасом — 107 %."},
+         {"Каркас: 25 %", "Обм. 1: 63 %", "Обм. 2: 19 %", "Всего: 107 %", "Выше окна на 0.40 мм"},
+         "Каркас — 25 % высоты окна, обмотка 1 — 63 %, обмотка 2 — 19 %, всего — 107 %."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.windowHeight);
@@ -73,16 +70,35 @@ TEST(SketchFigures, LegendAndDescriptionOfTheWorkedExample)
         ASSERT_TRUE(figures.windings[Winding::First] && figures.windings[Winding::Second]);
         EXPECT_EQ(figures.windings[Winding::First]->fits, c.fits1);
         EXPECT_EQ(figures.windings[Winding::Second]->fits, c.fits2);
-        // Each legend line of a winding carries that winding's swatch; the rest none but the overflow's.
-        EXPECT_EQ(figures.legend[0].winding, Winding::First);
-        EXPECT_EQ(figures.legend[1].winding, Winding::Second);
-        EXPECT_EQ(figures.legend[2].winding, std::nullopt);
-        EXPECT_EQ(figures.overflow.has_value(), c.legend.size() == 4);
+        // The wall's and each winding's lines carry their swatches, the total none,
+        // the overflow its own.
+        EXPECT_TRUE(figures.legend[0].wall);
+        EXPECT_EQ(figures.legend[1].winding, Winding::First);
+        EXPECT_EQ(figures.legend[2].winding, Winding::Second);
+        EXPECT_EQ(figures.legend[3], (LegendLine{c.legend[3], std::nullopt}));
+        EXPECT_EQ(figures.overflow.has_value(), c.legend.size() == 5);
         if (figures.overflow) {
-            EXPECT_TRUE(figures.legend[3].overflow);
+            EXPECT_TRUE(figures.legend[4].overflow);
             EXPECT_EQ(figures.overflow->from, c.windowHeight);
         }
     }
+}
+
+TEST(SketchFigures, PartsAlwaysAddUpToTheTotal)
+{
+    // Heights whose shares each round down while the total rounds up.
+    SketchedWindow sketched;
+    sketched.contents = {100, 10.4, {}};
+    sketched.contents.windings[Winding::First] = WindingStack{1, 10.4, 0};
+    sketched.contents.windings[Winding::Second] = WindingStack{1, 10.4, 0};
+    const SketchFigures figures = SketchFiguresOf(sketched, ',');
+    EXPECT_EQ(figures.description, "Каркас — 10 % высоты окна, обмотка 1 — 11 %, обмотка 2 — 10 %, всего — 31 %.");
+
+    // A stack just above the window never reads 100 % in all.
+    sketched.contents = {10, 1, {}};
+    sketched.contents.windings[Winding::First] = WindingStack{1, 9.002, 0};
+    EXPECT_EQ(SketchFiguresOf(sketched, ',').description,
+              "Каркас — 10 % высоты окна, обмотка 1 — 91 %, всего — 101 %.");
 }
 
 TEST(SketchFigures, WindingsStackOnTheWallInOrder)
