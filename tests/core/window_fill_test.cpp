@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "calculation.h"
 #include "window_fill.h"
@@ -70,6 +72,25 @@ TEST(WindowFill, HeightWithWallIsWhatTheVerdictJudges)
     ASSERT_FALSE(CalculateDesign(d, verdicts));
     EXPECT_TRUE(verdicts.fits[Winding::First]);
     EXPECT_EQ(*WindowFillOf(ContentsOf(d)).alone[Winding::First], 1.0);
+}
+
+TEST(WindowFill, BothWindingsTogether)
+{
+    // Both windings with the wall take 6.40148 mm of the worked example's window.
+    for (const auto& [windowHeight, fit] : {std::pair{15.0, true}, {6.0, false}, {3.0, false}}) {
+        TransformerDesign d = WorkedExample(windowHeight);
+        Verdicts verdicts;
+        ASSERT_FALSE(CalculateDesign(d, verdicts));
+        EXPECT_EQ(FitTogether(d), fit) << windowHeight;
+    }
+    // A total equal to the window height fits, as for one winding.
+    TransformerDesign d = WorkedExample(15);
+    Verdicts verdicts;
+    ASSERT_FALSE(CalculateDesign(d, verdicts));
+    d.WindowHeight = HeightTogether(d.BobbinWall, StackOf(d, Winding::First), StackOf(d, Winding::Second));
+    EXPECT_TRUE(FitTogether(d));
+    d.WindowHeight = std::nextafter(d.WindowHeight, 0.0);
+    EXPECT_FALSE(FitTogether(d));
 }
 
 TEST(WindowFill, WholePerCentNeverContradictsTheWindow)

@@ -93,6 +93,18 @@ TEST(Working, ToolTipsOfTheWorkedExampleInEitherSymbol)
         }
 }
 
+TEST(Working, JointVerdictAndRefusedEntry)
+{
+    const TransformerDesign d = Calculated(50);
+    EXPECT_EQ(JointVerdictToolTip(d, ','),
+              "δк + h1 + hиз1 + h2 + hиз2 = 1,5 + 3,13296257663368 + 0,636886694773449 + 1,05331006029951 + "
+              "0,0783249194494991 = 6,40148425115614\nС каркасом 6,40 мм из 15,00 мм высоты окна: 43 %");
+    EXPECT_STREQ(JointVerdictText(true), "Поместятся");
+    EXPECT_STREQ(JointVerdictText(false), "Нет. Поменяйте сердечник");
+    EXPECT_EQ(RefusedEntryToolTip(0.08, ','), "Не принято: в расчете использовано прежнее значение 0,08");
+    EXPECT_EQ(RefusedEntryToolTip(0, '.'), "Не принято: в расчете использовано прежнее значение 0");
+}
+
 TEST(Working, NegativeFiguresStandInBracketsAndHaveNoWholeNumbers)
 {
     // A bobbin of 5 mm leaves -2 mm for a layer: everything of the windings turns negative.
