@@ -74,8 +74,10 @@ SketchFigures SketchFiguresOf(const SketchedWindow& sketched, char decimalSepara
         if (const std::optional<SketchWinding>& drawn = figures.windings[winding]) {
             const std::string number = std::to_string(WindingNumber(winding));
             const std::string share = part(drawn->band.to, winding == topWinding);
-            figures.legend.push_back({"Обм. " + number + ": " + share, winding});
-            sentence += ", обмотка " + number + " — " + share;
+            std::string line = "Обм. " + number;
+            line.append(": ").append(share);
+            figures.legend.push_back({line, winding});
+            sentence.append(", обмотка ").append(number).append(" — ").append(share);
         }
     const std::string total = FixedText(totalPerCent, 0, '.') + " %";
     figures.legend.push_back({"Всего: " + total, std::nullopt});

@@ -2,7 +2,8 @@
 # Builds the Debian package of a built tree, unpacks it into a scratch root and
 # checks that it installs like a desktop program: lintian finds no error and no
 # warning; its control fields and dependencies, its files, its desktop entry,
-# software-centre metadata, icons, manual pages, copyright and changelog; that
+# the MIME type of saved designs, software-centre metadata, icons, manual
+# pages, copyright and changelog; that
 # the installed program answers --help and --version without a display and
 # refuses an unknown option; and that it starts headless and, on a real X
 # server, closes cleanly with exit code 0. Everything it makes lives in one
@@ -70,9 +71,12 @@ done
 # Exactly what a desktop installation needs; nothing else from the tree.
 icon_sizes=(16 48 128 256)
 metainfo=./usr/share/metainfo/invalid.otcalc.otcalc.metainfo.xml
+mime_package=./usr/share/mime/packages/otcalc.xml
+design_type=application/x-otcalc-design
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
 expected_contents=$(
-  printf '%s\n' ./usr/bin/otcalc ./usr/share/applications/otcalc.desktop "$metainfo" \
+  printf '%s\n' ./usr/bin/otcalc ./usr/share/applications/otcalc.desktop "$metainfo" "$mime_package" \
+    ./usr/share/lintian/overrides/otcalc \
     ./usr/share/icons/hicolor/scalable/apps/otcalc.svg \
     ./usr/share/man/man1/otcalc.1.gz ./usr/share/man/ru/man1/otcalc.1.gz \
     ./usr/share/doc/otcalc/copyright ./usr/share/doc/otcalc/changelog.gz
@@ -91,6 +95,12 @@ bin=$root/usr/bin/otcalc
 expect_untouched() {
   [ -z "$(ls -A "$1")" ] || fail "$2 left files in its working directory: $(ls -A "$1")"
 }
+
+# Hardened as Debian builds its packages: the stack protector is called, and
+# every symbol is bound at start so that all relocations are then read-only.
+grep -q '__stack_chk_fail' <<<"$(nm -D "$bin")" || fail "the program is built without the stack protector"
+readelf -lW "$bin" | grep -q 'GNU_RELRO' || fail "the program's relocations are not made read-only"
+readelf -dW "$bin" | grep -q 'BIND_NOW' || fail "the program's symbols are not bound at start"
 
 # Every library the program loads directly must come with a declared dependency,
 # and no run path may point back into a build tree.
@@ -119,6 +129,7 @@ run version --version
 run unknown --no-such-option
 [ "$(cat "$tmp/help.status")" = 0 ] || fail "--help ended with exit code $(cat "$tmp/help.status"): $(cat "$tmp/help.err")"
 grep -q -- --version "$tmp/help.out" || fail "--help does not list --version: $(cat "$tmp/help.out")"
+grep -q -- '\[ФАЙЛ\]' "$tmp/help.out" || fail "--help does not name the design file argument: $(cat "$tmp/help.out")"
 [ -s "$tmp/help.err" ] && fail "--help wrote to standard error: $(cat "$tmp/help.err")"
 [ "$(cat "$tmp/version.status")" = 0 ] || fail "--version ended with exit code $(cat "$tmp/version.status")"
 [ "$(cat "$tmp/version.out")" = "otcalc $version" ] || fail "--version says '$(cat "$tmp/version.out")'"
@@ -133,7 +144,7 @@ expect_untouched "$tmp/work-cli" "the command line"
 for page in "$root/usr/share/man/man1/otcalc.1.gz" "$root/usr/share/man/ru/man1/otcalc.1.gz"; do
   rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$tmp/man.err")
   [ -s "$tmp/man.err" ] && fail "man warns about $page: $(cat "$tmp/man.err")"
-  for word in --help --version Результат.txt; do
+  for word in --help --version Результат.txt .otcalc; do
     grep -q -- "$word" <<<"$rendered" || fail "${page#"$root"} does not mention $word"
   done
 done
@@ -152,7 +163,10 @@ changelog_version=$(zcat "$root/usr/share/doc/otcalc/changelog.gz" | dpkg-parsec
 entry=$root/usr/share/applications/otcalc.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 key() { sed -n "s/^$1=//p" "$entry"; }
-[ -x "$root/usr/bin/$(key Exec)" ] || fail "Exec '$(key Exec)' is not the installed program"
+# The file manager hands the chosen design over as the one argument.
+[ "$(key Exec)" = "otcalc %f" ] || fail "Exec is '$(key Exec)', expected 'otcalc %f'"
+[ -x "$root/usr/bin/$(key Exec | cut -d' ' -f1)" ] || fail "Exec '$(key Exec)' does not start the installed program"
+[ "$(key MimeType)" = "$design_type;" ] || fail "MimeType is '$(key MimeType)', expected '$design_type;'"
 [ -f "$root/usr/share/icons/hicolor/16x16/apps/$(key Icon).png" ] ||
   fail "Icon '$(key Icon)' names no installed icon"
 for k in 'Name\[ru\]' 'Comment\[ru\]' Comment Keywords 'Keywords\[ru\]'; do
@@ -168,6 +182,19 @@ appstreamcli validate --no-net "$root/$metainfo" >"$tmp/appstream.log" 2>&1 ||
 grep -q '<launchable type="desktop-id">otcalc.desktop</launchable>' "$root/$metainfo" ||
   fail "the metadata does not launch otcalc.desktop"
 grep -q "<release version=\"$version\"" "$root/$metainfo" || fail "the metadata has no release $version"
+grep -q "<mediatype>$design_type</mediatype>" "$root/$metainfo" || fail "the metadata does not list $design_type"
+
+# The MIME package, as the desktop's database takes it in: saved designs are
+# of the entry's type by their name, and are JSON for everything else.
+xmllint --noout "$root/$mime_package" 2>"$tmp/mime-xml.log" ||
+  fail "the MIME package is not well-formed XML: $(cat "$tmp/mime-xml.log")"
+mkdir -p "$tmp/mime/packages" && cp "$root/$mime_package" "$tmp/mime/packages/"
+update-mime-database "$tmp/mime" >"$tmp/mime.log" 2>&1 || fail "update-mime-database failed: $(cat "$tmp/mime.log")"
+grep -qx "50:$design_type:\*\.otcalc" "$tmp/mime/globs2" ||
+  fail "the MIME database does not take *.otcalc for $design_type: $(cat "$tmp/mime/globs2")"
+grep -qx "$design_type application/json" "$tmp/mime/subclasses" ||
+  fail "$design_type is not a kind of application/json: $(cat "$tmp/mime/subclasses")"
+grep -q "<comment xml:lang=\"ru\">" "$root/$mime_package" || fail "the MIME type has no Russian comment"
 
 # Every size shows one picture: the window's own 16-pixel icon, drawn again in
 # the SVG, from which the larger PNGs are rendered.

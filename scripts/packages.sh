@@ -15,7 +15,7 @@ test_packages=(
   xvfb openbox xdotool imagemagick x11-utils python3
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils dpkg-dev file locales
-  lintian appstream librsvg2-bin man-db
+  lintian appstream librsvg2-bin man-db shared-mime-info libxml2-utils
   at-spi2-core python3-pyatspi dbus-x11
   orca
 )

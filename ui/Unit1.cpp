@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -18,6 +19,8 @@
 #include "accessible_names.h"
 #include "core_page.h"
 #include "decimal_symbol.h"
+#include "entry_mark.h"
+#include "file_dialogs.h"
 #include "magnetic_page.h"
 #include "message_boxes.h"
 #include "number_text.h"
@@ -25,6 +28,7 @@
 #include "report_printer.h"
 #include "ui_Unit1.h"
 #include "verdict_colour.h"
+#include "window_fill.h"
 #include "window_placement.h"
 #include "window_sketch.h"
 #include "working.h"
@@ -57,15 +61,19 @@ const std::array<EntryRow, 10> kEntryRows{{
     {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!"},
 }};
 
-// A row of the result column: the result or verdict it shows, its value label
-// and its caption label.
+// What a row of the result column shows: a result, a winding's verdict, or
+// the verdict for both windings together.
+using RowShows = std::variant<ShownResult, Winding, BothWindings>;
+
+// A row of the result column: what it shows, its value label and its caption
+// label.
 struct ResultRow {
-    std::variant<ShownResult, Winding> shows;
+    RowShows shows;
     QLabel* Ui_TForm1::*value;
     QLabel* Ui_TForm1::*caption;
 };
 
-const std::array<ResultRow, 13> kResultRows{{
+const std::array<ResultRow, 14> kResultRows{{
     {ShownResult::TurnsRatio, &Ui_TForm1::Label25, &Ui_TForm1::Label11},
     {ShownResult::AmplitudeVoltage, &Ui_TForm1::Label26, &Ui_TForm1::Label12},
     {ShownResult::Turns1, &Ui_TForm1::Label27, &Ui_TForm1::Label13},
@@ -79,15 +87,22 @@ const std::array<ResultRow, 13> kResultRows{{
     {ShownResult::Layers2, &Ui_TForm1::Label36, &Ui_TForm1::Label22},
     {Winding::First, &Ui_TForm1::Label37, &Ui_TForm1::Label23},
     {Winding::Second, &Ui_TForm1::Label38, &Ui_TForm1::Label24},
+    {BothWindings{}, &Ui_TForm1::Label50, &Ui_TForm1::Label49},
 }};
 
 // The value label of the row that shows the result or verdict; every one
 // announced has its row.
-QLabel* ValueLabelOf(const Ui_TForm1& form, std::variant<ShownResult, Winding> shows)
+QLabel* ValueLabelOf(const Ui_TForm1& form, RowShows shows)
 {
     const auto row =
         std::find_if(kResultRows.begin(), kResultRows.end(), [&](const ResultRow& r) { return r.shows == shows; });
     return form.*(row->value);
+}
+
+QtFileDialogs& QtDialogs()
+{
+    static QtFileDialogs dialogs;
+    return dialogs;
 }
 
 void SetLabelColour(QLabel* label, const QColor& colour)
@@ -109,11 +124,18 @@ void SetLabelText(QLabel* label, const QString& text)
 }
 
 TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol, QWidget* parent) :
+    TForm1(boxes, printer, QtDialogs(), std::move(decimalSymbol), parent)
+{
+}
+
+TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs, DecimalSymbolSource decimalSymbol,
+               QWidget* parent) :
     QMainWindow(parent),
     ui(std::make_unique<Ui::TForm1>()),
     boxes_(boxes),
     printer_(printer),
-    decimalSymbol_(std::move(decimalSymbol))
+    decimalSymbol_(std::move(decimalSymbol)),
+    files_(*this, this, boxes_, dialogs)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
@@ -122,9 +144,19 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource 
 
     for (QLabel* label : ui->TabSheet1->findChildren<QLabel*>())
         SetLabelText(label, label->text());
+    LetPage1Scroll();
+    boxes_.KeepFocusWithin(ui->PageControl1);
+    // Editing a refused entry takes back what its mark says of it.
+    for (const EntryRow& row : kEntryRows) {
+        QLineEdit* entry = (*ui).*(row.field);
+        connect(entry, &QLineEdit::textChanged, this, [this, entry] { MarkRefusedEntry(entry, QString()); });
+    }
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->New, &QAction::triggered, this, &TForm1::NewClick);
+    connect(ui->Open, &QAction::triggered, this, [this] { files_.Open(); });
+    connect(ui->Save, &QAction::triggered, this, [this] { files_.Save(); });
+    connect(ui->SaveAs, &QAction::triggered, this, [this] { files_.SaveAs(); });
     connect(ui->Print, &QAction::triggered, this, &TForm1::PrintClick);
     connect(ui->NClose, &QAction::triggered, this, &TForm1::NCloseClick);
     connect(ui->About, &QAction::triggered, this, &TForm1::AboutClick);
@@ -155,12 +187,17 @@ void TForm1::Button1Click()
     for (const EntryRow& row : kEntryRows) {
         const std::string text = ((*ui).*(row.field))->text().toStdString();
         const EntryReading reading = EntryToNumber(text, commandSeparator_);
-        if (const double* value = std::get_if<double>(&reading))
+        QLineEdit* entry = (*ui).*(row.field);
+        if (const double* value = std::get_if<double>(&reading)) {
             design_.*(row.member) = *value;
-        else if (std::holds_alternative<EntryNotANumber>(reading))
+            MarkRefusedEntry(entry, QString());
+        } else if (std::holds_alternative<EntryNotANumber>(reading)) {
             boxes_.ShowNotice(QString::fromUtf8(row.notice));
-        else
+            MarkRefusedEntry(entry,
+                             QString::fromStdString(RefusedEntryToolTip(design_.*(row.member), commandSeparator_)));
+        } else {
             return ShowFailure(std::get<Failure>(reading));
+        }
     }
 
     if (MaybeFailure failure = CalculateDesign(design_, *this))
@@ -180,12 +217,29 @@ void TForm1::ResultReady(ShownResult which, double storedValue)
 
 void TForm1::VerdictDecided(Winding winding, bool fits)
 {
-    QLabel* label = ValueLabelOf(*ui, winding);
-    SetLabelColour(label, fits ? ui->Label1->palette().color(ui->Label1->backgroundRole()) : QColor(kNoFitRed));
-    SetLabelText(label, QString::fromUtf8(FitVerdictText(fits)));
-    label->setToolTip(QString::fromStdString(VerdictToolTip(winding, design_, commandSeparator_)));
+    ShowVerdict(ValueLabelOf(*ui, winding), fits, FitVerdictText(fits),
+                VerdictToolTip(winding, design_, commandSeparator_));
+    // With both windings known, so is whether they fit together.
+    if (winding == Winding::Second) {
+        const bool together = FitTogether(design_);
+        ShowVerdict(ValueLabelOf(*ui, BothWindings{}), together, JointVerdictText(together),
+                    JointVerdictToolTip(design_, commandSeparator_));
+    }
     AddWinding(sketched_, design_, winding, fits);
     ui->WindowSketch1->Show(SketchFiguresOf(sketched_, commandSeparator_));
+}
+
+void TForm1::ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip)
+{
+    SetLabelColour(label, fits ? ui->Label1->palette().color(ui->Label1->backgroundRole()) : QColor(kNoFitRed));
+    SetLabelText(label, QString::fromUtf8(text));
+    label->setToolTip(QString::fromStdString(toolTip));
+}
+
+void TForm1::MarkRefusedEntry(QLineEdit* entry, const QString& note)
+{
+    MarkEntry(entry, !note.isEmpty());
+    entry->setToolTip(note);
 }
 
 void TForm1::LoadReportView()
@@ -215,6 +269,33 @@ void TForm1::NewClick()
     // a builder keeps while varying the rest.
     designComplete_ = false;
     RefreshMagneticPage();
+}
+
+DesignTexts TForm1::FieldTexts() const
+{
+    DesignTexts texts;
+    texts.decimalSymbol = QString(QLatin1Char(decimalSeparator_));
+    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
+        texts.entries[i] = ((*ui).*(kEntryRows[i].field))->text();
+    texts.core = coreTexts_;
+    if (magneticPage_ != nullptr) {
+        const std::array<std::string, 7> core = magneticPage_->EntryTexts();
+        for (std::size_t i = 0; i < core.size(); ++i)
+            texts.core[i] = QString::fromStdString(core[i]);
+    }
+    return texts;
+}
+
+void TForm1::CalculateFrom(const DesignTexts& texts)
+{
+    NewClick();
+    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
+        ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
+    if (magneticPage_ != nullptr)
+        magneticPage_->SetEntryTexts(texts.core);
+    else
+        coreTexts_ = texts.core;
+    Button1Click();
 }
 
 void TForm1::PrintClick()
@@ -272,6 +353,7 @@ void TForm1::FocusFirstControlOf(int page)
     QWidget* pageWidget = ui->PageControl1->widget(page);
     if (pageWidget == ui->TabSheet3 && magneticPage_ == nullptr) {
         magneticPage_ = new MagneticPage(decimalSeparator_, ui->TabSheet3);
+        magneticPage_->SetEntryTexts(coreTexts_);
         ui->TabSheet3->layout()->addWidget(magneticPage_);
         // A layout would show it only on the next turn of the event loop, too
         // late for the focus to go in.
@@ -282,7 +364,7 @@ void TForm1::FocusFirstControlOf(int page)
     QWidget* focus = QApplication::focusWidget();
     if (pageWidget == nullptr || focus == nullptr || !pageWidget->isAncestorOf(focus))
         return;
-    if (pageWidget == ui->TabSheet1)
+    if (pageWidget->isAncestorOf(ui->TabSheet1))
         ui->Edit1->setFocus(Qt::TabFocusReason);
     else if (pageWidget == ui->TabSheet2)
         ui->RichEdit1->setFocus(Qt::TabFocusReason);
@@ -336,6 +418,26 @@ void TForm1::PlaceWindowFrame()
         outer = FrameWithinScreen(outer, opensOn->availableGeometry());
     resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
     move(outer.topLeft());
+}
+
+void TForm1::LetPage1Scroll()
+{
+    // The controls of page 1 keep their fixed places; on a screen too small for
+    // them the page scrolls rather than cutting them off. Where they fit, the
+    // scroll area shows nothing of its own.
+    const int index = ui->PageControl1->indexOf(ui->TabSheet1);
+    const QString title = ui->PageControl1->tabText(index);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("TabSheet1Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    const QRect controls = ui->TabSheet1->childrenRect();
+    ui->TabSheet1->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
+    ui->PageControl1->removeTab(index);
+    scroll->setWidget(ui->TabSheet1);
+    ui->PageControl1->insertTab(index, scroll, title);
+    ui->PageControl1->setCurrentIndex(index);
 }
 
 void TForm1::TieResultsToCaptions()

@@ -2,17 +2,22 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "calculation.h"
+#include "design_files.h"
 #include "failure.h"
+#include "focus_keeping_boxes.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"
 
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class MagneticPage;
+class FileDialogs;
 class MessageBoxes;
 class ReportPrinter;
 
@@ -22,19 +27,24 @@ class TForm1;
 
 // The program's one window: ten entries, the results of a calculation, the
 // report on a second page, and the menu.
-class TForm1 final : public QMainWindow, private DesignObserver {
+class TForm1 final : public QMainWindow, private DesignObserver, private DesignFields {
     Q_OBJECT
 
 public:
     using DecimalSymbolSource = std::function<QString()>;
 
+    // With Qt's own file dialogs.
     TForm1(MessageBoxes& boxes, ReportPrinter& printer, DecimalSymbolSource decimalSymbol, QWidget* parent = nullptr);
+    TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs, DecimalSymbolSource decimalSymbol,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     const TransformerDesign& Design() const { return design_; }
     // The page of the core, built when it is first shown; null until then.
     MagneticPage* Magnetic() const { return magneticPage_; }
     char DecimalSeparator() const { return decimalSeparator_; }
+    // Opens a design as Файл → Открыть does, without asking for the file.
+    void OpenDesign(const QString& path) { files_.OpenFile(path); }
 
 public slots:
     void Button1Click();
@@ -55,17 +65,24 @@ private:
 
     void ResultReady(ShownResult which, double storedValue) override;
     void VerdictDecided(Winding winding, bool fits) override;
+    DesignTexts FieldTexts() const override;
+    void CalculateFrom(const DesignTexts& texts) override;
 
     void LoadReportView();
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
     void PlaceWindowFrame();
     void TieResultsToCaptions();
+    void LetPage1Scroll();
+    void ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip);
+    // Marks an entry of the grid whose text the calculation could not take,
+    // or clears the mark with an empty note.
+    void MarkRefusedEntry(QLineEdit* entry, const QString& note);
     void FocusFirstControlOf(int page);
     void RefreshMagneticPage();
 
     std::unique_ptr<Ui::TForm1> ui;
-    MessageBoxes& boxes_;
+    FocusKeepingBoxes boxes_;
     ReportPrinter& printer_;
     DecimalSymbolSource decimalSymbol_;
     char decimalSeparator_ = '.';
@@ -77,7 +94,10 @@ private:
     // is what the page of the core works from.
     bool designComplete_ = false;
     MagneticPage* magneticPage_ = nullptr;
+    // The texts of the page of the core's entries while the page is not built.
+    std::array<QString, 7> coreTexts_;
     bool framePlaced_ = false;
+    DesignFiles files_;
 };
 
 // Sets a label's text and sizes it to that text, as a caption label does;

@@ -37,11 +37,14 @@ constexpr int RefusedExitCode = 2;
 
 QString HelpText()
 {
-    return QStringLiteral("Использование: otcalc [ПАРАМЕТР]\n"
+    return QStringLiteral("Использование: otcalc [ПАРАМЕТР] [ФАЙЛ]\n"
                           "\n"
                           "Расчет выходного трансформатора однотактного лампового каскада класса А.\n"
                           "Без параметров открывает окно программы. Каждый расчет записывается\n"
                           "в файл «%1» в текущем каталоге.\n"
+                          "\n"
+                          "ФАЙЛ — сохраненный расчет (*.otcalc): окно открывается с ним и сразу\n"
+                          "показывает его результаты.\n"
                           "\n"
                           "Параметры:\n"
                           "  -h, --help     показать эту справку и выйти\n"
@@ -69,7 +72,7 @@ QString AsTyped(const QString& name, const QStringList& arguments)
 
 CommandLineAnswer Refusal(const QString& problem)
 {
-    return {CommandLineAnswer::Refuse, QStringLiteral("otcalc: %1 (справка: otcalc --help)\n").arg(problem)};
+    return {CommandLineAnswer::Refuse, QStringLiteral("otcalc: %1 (справка: otcalc --help)\n").arg(problem), {}};
 }
 
 bool Write(const QString& text, std::FILE* stream)
@@ -107,24 +110,25 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments)
             (unknown.size() == 1 ? QStringLiteral("неизвестный параметр ") : QStringLiteral("неизвестные параметры "))
             + unknown.join(QStringLiteral(", ")));
     }
-    // The program opens no files: a word on its command line is a mistake.
-    if (!parser.positionalArguments().isEmpty())
-        return Refusal(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
+    // One design opens in the one window.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Refusal(QStringLiteral("лишний аргумент «%1»").arg(files[1]));
     if (parser.isSet(help))
-        return {CommandLineAnswer::ShowHelp, HelpText()};
+        return {CommandLineAnswer::ShowHelp, HelpText(), {}};
     if (parser.isSet(version))
-        return {CommandLineAnswer::ShowVersion, QStringLiteral("otcalc " OTCALC_VERSION "\n")};
-    return {};
+        return {CommandLineAnswer::ShowVersion, QStringLiteral("otcalc " OTCALC_VERSION "\n"), {}};
+    return {CommandLineAnswer::StartWindow, QString(), files.value(0)};
 }
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[])
+std::optional<int> AnswerCommandLine(int argc, char* argv[], QString& designFile)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLineAnswer answer = ReadCommandLine(arguments);
     switch (answer.action) {
-    case CommandLineAnswer::StartWindow: return std::nullopt;
+    case CommandLineAnswer::StartWindow: designFile = answer.designFile; return std::nullopt;
     case CommandLineAnswer::ShowHelp:
     case CommandLineAnswer::ShowVersion:
         // A help text that could not be written, say to a full disk, is a failure.

@@ -14,11 +14,13 @@ struct CommandLineAnswer {
     // What goes to standard output for ShowHelp and ShowVersion, and the one
     // line for standard error for Refuse.
     QString text;
+    // For StartWindow, the design file to open in the window, if one is named.
+    QString designFile;
 };
 
 // arguments: as given to the program, the program's name first.
 CommandLineAnswer ReadCommandLine(const QStringList& arguments);
 
 // Writes the answer out and gives the exit code, or nothing when the window is
-// to start.
-std::optional<int> AnswerCommandLine(int argc, char* argv[]);
+// to start; designFile is then the file to open in it, or empty.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], QString& designFile);

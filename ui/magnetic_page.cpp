@@ -6,6 +6,7 @@
 
 #include "accessible_names.h"
 #include "entry_field.h"
+#include "entry_mark.h"
 #include "frequency_plot.h"
 #include "response_plot.h"
 #include "verdict_colour.h"
@@ -51,12 +52,9 @@ void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& backgrou
     }
 }
 
-void MarkEntry(QLineEdit* entry, const EntryMark& mark)
+void ShowEntryMark(QLineEdit* entry, const EntryMark& mark)
 {
-    // A refused entry is framed in the verdicts' red, which reads on light and dark palettes alike.
-    const QString frame = mark.refused ? QStringLiteral("QLineEdit { border: 2px solid rgb(255, 0, 0); }") : QString();
-    if (entry->styleSheet() != frame)
-        entry->setStyleSheet(frame);
+    MarkEntry(entry, mark.refused);
     const QString reason = QString::fromStdString(mark.reason);
     if (entry->toolTip() != reason)
         entry->setToolTip(reason);
@@ -133,6 +131,12 @@ std::array<std::string, 7> MagneticPage::EntryTexts() const
     return texts;
 }
 
+void MagneticPage::SetEntryTexts(const std::array<QString, 7>& texts)
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entries_[i]->setText(texts[i]);
+}
+
 void MagneticPage::UseDecimalSeparator(char decimalSeparator)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -156,7 +160,7 @@ void MagneticPage::Show(const CorePageView& view, char decimalSeparator)
         // An entry that is not refused keeps its hint, if it has one.
         if (!mark.refused)
             mark.reason = CoreEntryToolTip(kCoreEntryRows[i].entry, decimalSeparator);
-        MarkEntry(entries_[i], mark);
+        ShowEntryMark(entries_[i], mark);
     }
     // The curve is worked out again only when its figures change.
     const QString description = QString::fromStdString(view.responseDescription);

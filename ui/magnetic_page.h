@@ -22,6 +22,7 @@ public:
     explicit MagneticPage(char decimalSeparator, QWidget* parent = nullptr);
 
     std::array<std::string, 7> EntryTexts() const;
+    void SetEntryTexts(const std::array<QString, 7>& texts);
     QLineEdit* FirstEntry() const { return entries_.front(); }
     void Show(const CorePageView& view, char decimalSeparator);
     // Placeholders and hints follow the user's decimal symbol.

@@ -9,7 +9,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv))
+    QString designFile;
+    if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv, designFile))
         return *exitCode;
 
     QApplication app(argc, argv);
@@ -21,6 +22,10 @@ int main(int argc, char* argv[])
     ModalMessageBoxes boxes;
     DefaultReportPrinter printer;
     TForm1 Form1(boxes, printer, SystemDecimalSymbol);
+    // Before the window shows: a file that cannot be opened is told in a box,
+    // and the window then starts empty.
+    if (!designFile.isEmpty())
+        Form1.OpenDesign(designFile);
     Form1.show();
     // Closing the window by any means ends the program normally.
     QApplication::exec();

@@ -4,6 +4,7 @@
 // so otcalc's ratio to it is what otcalc's own work costs: the form loading,
 // its handlers, the icon and everything else it does at start.
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -108,6 +109,9 @@ int main(int argc, char* argv[])
 
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("Файл"));
     file->addAction(QStringLiteral("Новый расчет"));
+    file->addAction(QStringLiteral("Открыть…"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    file->addAction(QStringLiteral("Сохранить"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    file->addAction(QStringLiteral("Сохранить как…"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     file->addAction(QStringLiteral("Печать"));
     file->addAction(QStringLiteral("Выход"));
     window.menuBar()->addAction(QStringLiteral("О программе"));

@@ -46,6 +46,19 @@ class Reader:
     def names(self, node, role):
         return [n.name for n in self.descendants(node, role)]
 
+    def wait_for_labels(self, node, expected, what, timeout=20):
+        """Waits until every expected name is among the labels below node."""
+        role = self.pyatspi.ROLE_LABEL
+
+        def all_there():
+            labels = self.names(node, role)
+            return all(name in labels for name in expected)
+
+        try:
+            wait_until(what, all_there, timeout=timeout)
+        except TestFailure as failure:
+            raise TestFailure(f"{failure}: {self.names(node, role)}") from None
+
     def boxes(self):
         """(caption, texts, buttons) of each box now on the bus. A box that has
         just closed may still be listed for a moment, or fail to answer."""

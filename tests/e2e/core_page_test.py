@@ -58,14 +58,7 @@ def run(session, reader, expected_report):
     wait_until("the entries of the page of the core on the bus", core_entries_shown, timeout=20)
     session.type_entries(CORE_OF_THE_WORKED_EXAMPLE)
 
-    def all_announced():
-        labels = reader.names(frame, pyatspi.ROLE_LABEL)
-        return all(name in labels for name in EXPECTED_RESULTS)
-
-    try:
-        wait_until("every result of the page announced", all_announced, timeout=20)
-    except TestFailure as failure:
-        raise TestFailure(f"{failure}: {reader.names(frame, pyatspi.ROLE_LABEL)}") from None
+    reader.wait_for_labels(frame, EXPECTED_RESULTS, "every result of the page announced")
 
     plot = find_named(reader, frame, PLOT_NAME)
     if plot is None or "7,90" not in plot.description:

@@ -25,7 +25,7 @@ REPORT_NAME = "Результат.txt"
 # Menu "Файл": its title sits at the left end of the menu bar, and its items open
 # in this order; arrow keys skip separators, so the index is all we need.
 FILE_MENU_AT = (20, 10)
-FILE_MENU_ITEMS = ("Новый расчет", "Печать", "Выход")
+FILE_MENU_ITEMS = ("Новый расчет", "Открыть…", "Сохранить", "Сохранить как…", "Печать", "Выход")
 
 LOCALES = {",": "ru_RU.UTF-8", ".": "C.UTF-8"}
 
@@ -50,7 +50,7 @@ def report_lines(data):
 
 
 class Session:
-    def __init__(self, desktop, program, decimal, extra_env=None):
+    def __init__(self, desktop, program, decimal, extra_env=None, arguments=()):
         self.desktop = desktop
         require_locale(LOCALES[decimal])
         self.workdir = tempfile.mkdtemp(prefix="otcalc-e2e-")
@@ -64,7 +64,7 @@ class Session:
         env.update({k: v for k, v in (extra_env or {}).items() if k in PASSED_ON})
         self.log_path = os.path.join(self.workdir, "otcalc.log")
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([program], cwd=self.workdir, env=env,
+            self.process = subprocess.Popen([program, *arguments], cwd=self.workdir, env=env,
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                             preexec_fn=die_with_parent)
         self.main_window = None

@@ -37,6 +37,8 @@ NOTICES = [
 ]
 TURNS_RATIO_AFTER_WORKED_EXAMPLE = "Коэфф. тран.: 0,044"
 VERDICT_AFTER_WORKED_EXAMPLE = "Для 2 об-ки: Поместится"
+JOINT_VERDICT_AFTER_WORKED_EXAMPLE = "Для обеих об-ок: Поместятся"
+REFUSED_FIELD_DESCRIPTION = "Не принято: в расчете использовано прежнее значение 0"
 
 
 def run(session, reader, expected_report):
@@ -55,6 +57,10 @@ def run(session, reader, expected_report):
         read_and_close_box(session, reader, APPLICATION_TITLE, notice)
     read_and_close_box(session, reader, APPLICATION_TITLE, "Invalid floating point operation.")
     session.expect_no_box()
+    # Each refused field tells what the calculation used in its place.
+    first_field = reader.descendants(frame, pyatspi.ROLE_TEXT)[0]
+    if first_field.description != REFUSED_FIELD_DESCRIPTION:
+        raise TestFailure(f"a refused field described as {first_field.description!r}")
 
     # The focus is still on the button; Tab takes it round to the first field.
     session.desktop.key("Tab")
@@ -62,7 +68,7 @@ def run(session, reader, expected_report):
     session.desktop.key("Return")
     session.wait_for_report(expected_report)
     labels = reader.names(frame, pyatspi.ROLE_LABEL)
-    for name in (TURNS_RATIO_AFTER_WORKED_EXAMPLE, VERDICT_AFTER_WORKED_EXAMPLE):
+    for name in (TURNS_RATIO_AFTER_WORKED_EXAMPLE, VERDICT_AFTER_WORKED_EXAMPLE, JOINT_VERDICT_AFTER_WORKED_EXAMPLE):
         if name not in labels:
             raise TestFailure(f"no result announced as {name!r}; labels read {labels}")
 

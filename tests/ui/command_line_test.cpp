@@ -8,6 +8,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void designToOpen_data();
+    void designToOpen();
 };
 
 void CommandLineTest::answers_data()
@@ -39,8 +41,8 @@ void CommandLineTest::answers_data()
         << QStringList{"-colour=red"} << refuse << QStringLiteral("«-colour»");
     QTest::newRow("unknown beside --help") << QStringList{"--help", "-x"} << refuse << QStringLiteral("«-x»");
     QTest::newRow("two unknown") << QStringList{"-x", "--y"} << refuse << QStringLiteral("«-x», «--y»");
-    QTest::newRow("a file name") << QStringList{"Результат.txt"} << refuse << QStringLiteral("«Результат.txt»");
-    QTest::newRow("a word after --") << QStringList{"--", "-platform"} << refuse << QStringLiteral("«-platform»");
+    QTest::newRow("two designs") << QStringList{"a.otcalc", "b.otcalc"} << refuse << QStringLiteral("«b.otcalc»");
+    QTest::newRow("--help names the design") << QStringList{"--help"} << help << QStringLiteral("[ФАЙЛ]");
     QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << refuse << QStringLiteral("platform");
     QTest::newRow("--version with a value") << QStringList{"--version=2"} << refuse << QStringLiteral("version");
 }
@@ -55,6 +57,7 @@ void CommandLineTest::answers()
     const CommandLineAnswer answer = ReadCommandLine(arguments);
     QCOMPARE(int(answer.action), action);
     QVERIFY2(answer.text.contains(mention), qPrintable(answer.text));
+    QVERIFY(answer.designFile.isEmpty());
     if (answer.action == CommandLineAnswer::StartWindow)
         QVERIFY(answer.text.isEmpty());
     else
@@ -64,6 +67,29 @@ void CommandLineTest::answers()
         QCOMPARE(answer.text.count(QLatin1Char('\n')), 1);
         QVERIFY2(answer.text.startsWith(QLatin1String("otcalc: ")), qPrintable(answer.text));
     }
+}
+
+void CommandLineTest::designToOpen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("designFile");
+
+    QTest::newRow("alone") << QStringList{"Расчет.otcalc"} << "Расчет.otcalc";
+    QTest::newRow("among Qt's options") << QStringList{"-platform", "offscreen", "/tmp/a.otcalc", "-reverse"}
+                                        << "/tmp/a.otcalc";
+    QTest::newRow("after --, with a dash") << QStringList{"--", "-platform"} << "-platform";
+}
+
+void CommandLineTest::designToOpen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, designFile);
+
+    arguments.prepend(QStringLiteral("/usr/bin/otcalc"));
+    const CommandLineAnswer answer = ReadCommandLine(arguments);
+    QCOMPARE(int(answer.action), int(CommandLineAnswer::StartWindow));
+    QCOMPARE(answer.designFile, designFile);
+    QVERIFY(answer.text.isEmpty());
 }
 
 // No application object: these answers are given before there is one.

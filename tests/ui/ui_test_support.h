@@ -23,6 +23,7 @@
 #include <variant>
 
 #include "Unit1.h"
+#include "file_dialogs.h"
 #include "message_boxes.h"
 #include "report_printer.h"
 #include "worked_example.h"
@@ -151,16 +152,38 @@ public:
     }
 };
 
+// Answers each file dialog with the file set here, an empty one for Cancel.
+class FileDialogRecorder final : public FileDialogs {
+public:
+    struct Asked {
+        bool toSave;
+        QString proposed;
+    };
+    QList<Asked> asked;
+    QString answer;
+    QString FileToOpen(QWidget*, const QString& proposed) override
+    {
+        asked.append({false, proposed});
+        return answer;
+    }
+    QString FileToSave(QWidget*, const QString& proposed) override
+    {
+        asked.append({true, proposed});
+        return answer;
+    }
+};
+
 // A window wired to recorders, shown and active, with a fixed decimal symbol.
 struct WindowUnderTest {
     BoxRecorder boxes;
     PrintRecorder printer;
+    FileDialogRecorder dialogs;
     QString decimalSymbol;
     std::unique_ptr<TForm1> window;
 
     explicit WindowUnderTest(const QString& symbol = QStringLiteral(",")) : decimalSymbol(symbol)
     {
-        window = std::make_unique<TForm1>(boxes, printer, [this] { return decimalSymbol; });
+        window = std::make_unique<TForm1>(boxes, printer, dialogs, [this] { return decimalSymbol; });
         window->show();
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitForWindowActive(window.get()))

@@ -44,7 +44,8 @@ void WindowTest::labelsAreOpaqueAndSizedToTheirText()
     const QColor background = t.label(1)->palette().color(t.label(1)->backgroundRole());
 
     const QList<QLabel*> labels = t.control<QWidget>("TabSheet1")->findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 46);
+    // Forty-six of the entry grid and result column, two of the joint verdict.
+    QCOMPARE(labels.size(), 48);
     for (QLabel* label : labels) {
         QVERIFY2(label->autoFillBackground(), qPrintable(label->objectName()));
         QCOMPARE(label->palette().color(label->backgroundRole()), background);
@@ -67,11 +68,17 @@ void WindowTest::menuItems()
     QCOMPARE(top, (QStringList{QStringLiteral("Файл"), QStringLiteral("О программе")}));
     QStringList file;
     for (QAction* action : t.control<QMenu>("N1")->actions())
-        file.append(action->objectName() + QLatin1Char('=') + action->text());
-    QCOMPARE(file, (QStringList{QStringLiteral("New=Новый расчет"), QStringLiteral("Print=Печать"),
-                                QStringLiteral("NClose=Выход")}));
+        file.append(action->objectName() + QLatin1Char('=') + action->text() + QLatin1Char(' ')
+                    + action->shortcut().toString());
+    QCOMPARE(file,
+             (QStringList{QStringLiteral("New=Новый расчет "), QStringLiteral("Open=Открыть… Ctrl+O"),
+                          QStringLiteral("Save=Сохранить Ctrl+S"), QStringLiteral("SaveAs=Сохранить как… Ctrl+Shift+S"),
+                          QStringLiteral("Print=Печать "), QStringLiteral("NClose=Выход ")}));
+    // Only the design files' items have shortcut keys.
+    const QStringList designFiles{QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("SaveAs")};
     for (QAction* action : t.window->findChildren<QAction*>())
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        QVERIFY2(action->shortcut().isEmpty() || designFiles.contains(action->objectName()),
+                 qPrintable(action->objectName()));
 }
 
 void WindowTest::keyNavigation_data()

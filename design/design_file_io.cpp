@@ -1,0 +1,93 @@
+#include "design_file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <algorithm>
+#include <cerrno>
+
+#include "design_format.h"
+#include "system_error_text.h"
+
+namespace {
+
+FileProblem ProblemOpening(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOENT: return {QStringLiteral("файл не найден")};
+    case EACCES:
+    case EPERM: return {QStringLiteral("нет прав на чтение файла")};
+    default: return {SystemErrorText(errnoValue)};
+    }
+}
+
+FileProblem ProblemSaving(const QString& what, int errnoValue)
+{
+    if (errnoValue == 0)
+        return {what};
+    return {what + QStringLiteral(": ") + SystemErrorText(errnoValue)};
+}
+
+} // namespace
+
+std::variant<QByteArray, FileProblem> ReadDesignFile(const QString& path)
+{
+    // Without blocking, so that a pipe nobody writes to cannot hold the window up.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return ProblemOpening(errno);
+    const auto closeAtEnd = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return ProblemOpening(errno);
+    if (S_ISDIR(status.st_mode))
+        return FileProblem{QStringLiteral("это папка, а не файл")};
+    if (!S_ISREG(status.st_mode))
+        return FileProblem{QStringLiteral("это не обычный файл")};
+
+    QByteArray bytes;
+    char buffer[16384];
+    while (bytes.size() <= kDesignFileLimit) {
+        const auto wanted = std::min<qsizetype>(sizeof buffer, kDesignFileLimit + 1 - bytes.size());
+        const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(wanted));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return FileProblem{QStringLiteral("ошибка чтения файла: ") + SystemErrorText(errno)};
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+std::optional<FileProblem> WriteDesignFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return FileProblem{QStringLiteral("на месте файла папка")};
+    if (target.exists() && !target.isWritable())
+        return FileProblem{QStringLiteral("файл защищен от записи")};
+
+    // The bytes go to a file of their own beside the target, which takes the
+    // target's place only once they are all written.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return ProblemSaving(QStringLiteral("не удалось создать файл"), errno);
+    file.write(bytes);
+    // Qt's commit takes a short last write for success and would put a cut
+    // file in place; flushing first finds it, and the file is dropped unused.
+    errno = 0;
+    if (!file.flush())
+        return ProblemSaving(QStringLiteral("не удалось записать файл"), errno);
+    errno = 0;
+    if (!file.commit())
+        return ProblemSaving(QStringLiteral("не удалось записать файл"), errno);
+    return std::nullopt;
+}
