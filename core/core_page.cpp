@@ -245,7 +245,17 @@ public:
         p_(parameters),
         s_(figures),
         readings_(readings),
-        separator_(separator)
+        separator_(separator),
+        w1_(Of("w1", d_.Turns1)),
+        ia_(Of("Iа", d_.AnodeCurrent)),
+        rl_(Of("Rн", d_.LoadResistance)),
+        n_(Of("Kтр", d_.TurnsRatio)),
+        r1_(Of("R1", s_.resistance1)),
+        r2_(Of("R2", s_.resistance2)),
+        lm_(Of("lm", p_.lm)),
+        mu_(Of("μ", p_.mu)),
+        gap_(Of("lз", s_.gap)),
+        ri_(Of("ri", p_.ri))
     {
     }
 
@@ -280,6 +290,8 @@ private:
     const SingleEndedFigures& s_;
     const std::array<Reading, 7>& readings_;
     char separator_;
+    // The operands most workings share, written once for the whole page.
+    const Operand w1_, ia_, rl_, n_, r1_, r2_, lm_, mu_, gap_, ri_;
 };
 
 const Figure& Wording::FigureOf(CoreResult which) const
@@ -354,17 +366,17 @@ std::string Wording::MeanTurnLine(int winding) const
 
 std::string Wording::Working(CoreResult which, const std::string& shown) const
 {
-    const Operand w1 = Of("w1", d_.Turns1);
-    const Operand ia = Of("Iа", d_.AnodeCurrent);
-    const Operand rl = Of("Rн", d_.LoadResistance);
-    const Operand n = Of("Kтр", d_.TurnsRatio);
-    const Operand r1 = Of("R1", s_.resistance1);
-    const Operand r2 = Of("R2", s_.resistance2);
+    const Operand& w1 = w1_;
+    const Operand& ia = ia_;
+    const Operand& rl = rl_;
+    const Operand& n = n_;
+    const Operand& r1 = r1_;
+    const Operand& r2 = r2_;
     const Operand mu0{"μ0", std::string(kMu0)};
-    const Operand lm = Of("lm", p_.lm);
-    const Operand mu = Of("μ", p_.mu);
-    const Operand gap = Of("lз", s_.gap);
-    const Operand ri = Of("ri", p_.ri);
+    const Operand& lm = lm_;
+    const Operand& mu = mu_;
+    const Operand& gap = gap_;
+    const Operand& ri = ri_;
 
     switch (which) {
     case CoreResult::Resistance1:
