@@ -16,7 +16,9 @@ bool FiniteNotNegative(double x)
     return std::isfinite(x) && x >= 0;
 }
 
-std::optional<double> Share(double height, double windowHeight)
+} // namespace
+
+std::optional<double> ShareOfWindow(double height, double windowHeight)
 {
     if (!FinitePositive(windowHeight) || !std::isfinite(height))
         return std::nullopt;
@@ -25,8 +27,6 @@ std::optional<double> Share(double height, double windowHeight)
         return std::nullopt;
     return share;
 }
-
-} // namespace
 
 WindingStack StackOf(const TransformerDesign& design, Winding winding)
 {
@@ -76,9 +76,9 @@ WindowFill WindowFillOf(const WindowContents& contents)
     const auto& [first, second] = contents.windings.values;
     for (Winding winding : kWindings)
         if (const std::optional<WindingStack>& stack = contents.windings[winding])
-            fill.alone[winding] = Share(HeightWithWall(contents.bobbinWall, *stack), contents.windowHeight);
+            fill.alone[winding] = ShareOfWindow(HeightWithWall(contents.bobbinWall, *stack), contents.windowHeight);
     if (first && second)
-        fill.together = Share(HeightTogether(contents.bobbinWall, *first, *second), contents.windowHeight);
+        fill.together = ShareOfWindow(HeightTogether(contents.bobbinWall, *first, *second), contents.windowHeight);
     return fill;
 }
 

@@ -32,6 +32,10 @@ double HeightWithWall(double bobbinWall, const WindingStack& stack);
 // Both windings with the wall once.
 double HeightTogether(double bobbinWall, const WindingStack& first, const WindingStack& second);
 
+// A height as a share of the window's; none unless the window height is
+// finite and positive and the share finite.
+std::optional<double> ShareOfWindow(double height, double windowHeight);
+
 // Whether both windings with the wall fit the window together, judged as each
 // winding's own verdict is: a total equal to the window height fits.
 bool FitTogether(const TransformerDesign& design);

@@ -1,7 +1,6 @@
 #include "working.h"
 
 #include <array>
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -182,8 +181,8 @@ std::string HeightAgainstWindow(double height, double windowHeight, char separat
 {
     std::string text = "С каркасом " + FixedText(height, 2, separator) + " мм из "
                        + FixedText(windowHeight, 2, separator) + " мм высоты окна";
-    if (windowHeight > 0 && std::isfinite(windowHeight) && std::isfinite(height / windowHeight))
-        text += ": " + FixedText(WholePerCent(height / windowHeight), 0, separator) + " %";
+    if (const std::optional<double> share = ShareOfWindow(height, windowHeight))
+        text += ": " + FixedText(WholePerCent(*share), 0, separator) + " %";
     return text;
 }
 
