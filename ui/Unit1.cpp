@@ -149,7 +149,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     // Editing a refused entry takes back what its mark says of it.
     for (const EntryRow& row : kEntryRows) {
         QLineEdit* entry = (*ui).*(row.field);
-        connect(entry, &QLineEdit::textChanged, this, [this, entry] { MarkRefusedEntry(entry, QString()); });
+        connect(entry, &QLineEdit::textChanged, this, [entry] { MarkEntry(entry, false, QString()); });
     }
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -190,11 +190,11 @@ void TForm1::Button1Click()
         QLineEdit* entry = (*ui).*(row.field);
         if (const double* value = std::get_if<double>(&reading)) {
             design_.*(row.member) = *value;
-            MarkRefusedEntry(entry, QString());
+            MarkEntry(entry, false, QString());
         } else if (std::holds_alternative<EntryNotANumber>(reading)) {
             boxes_.ShowNotice(QString::fromUtf8(row.notice));
-            MarkRefusedEntry(entry,
-                             QString::fromStdString(RefusedEntryToolTip(design_.*(row.member), commandSeparator_)));
+            MarkEntry(entry, true,
+                      QString::fromStdString(RefusedEntryToolTip(design_.*(row.member), commandSeparator_)));
         } else {
             return ShowFailure(std::get<Failure>(reading));
         }
@@ -234,12 +234,6 @@ void TForm1::ShowVerdict(QLabel* label, bool fits, const char* text, const std::
     SetLabelColour(label, fits ? ui->Label1->palette().color(ui->Label1->backgroundRole()) : QColor(kNoFitRed));
     SetLabelText(label, QString::fromUtf8(text));
     label->setToolTip(QString::fromStdString(toolTip));
-}
-
-void TForm1::MarkRefusedEntry(QLineEdit* entry, const QString& note)
-{
-    MarkEntry(entry, !note.isEmpty());
-    entry->setToolTip(note);
 }
 
 void TForm1::LoadReportView()

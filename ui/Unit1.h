@@ -15,7 +15,6 @@
 
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class MagneticPage;
 class FileDialogs;
 class MessageBoxes;
@@ -75,9 +74,6 @@ private:
     void TieResultsToCaptions();
     void LetPage1Scroll();
     void ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip);
-    // Marks an entry of the grid whose text the calculation could not take,
-    // or clears the mark with an empty note.
-    void MarkRefusedEntry(QLineEdit* entry, const QString& note);
     void FocusFirstControlOf(int page);
     void RefreshMagneticPage();
 

@@ -52,14 +52,6 @@ void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& backgrou
     }
 }
 
-void ShowEntryMark(QLineEdit* entry, const EntryMark& mark)
-{
-    MarkEntry(entry, mark.refused);
-    const QString reason = QString::fromStdString(mark.reason);
-    if (entry->toolTip() != reason)
-        entry->setToolTip(reason);
-}
-
 } // namespace
 
 MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(parent)
@@ -160,7 +152,7 @@ void MagneticPage::Show(const CorePageView& view, char decimalSeparator)
         // An entry that is not refused keeps its hint, if it has one.
         if (!mark.refused)
             mark.reason = CoreEntryToolTip(kCoreEntryRows[i].entry, decimalSeparator);
-        ShowEntryMark(entries_[i], mark);
+        MarkEntry(entries_[i], mark.refused, QString::fromStdString(mark.reason));
     }
     // The curve is worked out again only when its figures change.
     const QString description = QString::fromStdString(view.responseDescription);
