@@ -160,7 +160,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     connect(ui->Print, &QAction::triggered, this, &TForm1::PrintClick);
     connect(ui->NClose, &QAction::triggered, this, &TForm1::NCloseClick);
     connect(ui->About, &QAction::triggered, this, &TForm1::AboutClick);
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::FocusFirstControlOf);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
 
     qApp->installEventFilter(this);
     ui->Edit1->setFocus();
@@ -340,21 +340,31 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
     return true;
 }
 
+void TForm1::PageChanged(int page)
+{
+    // The page of the core costs nothing at start: it is built when first shown.
+    if (ui->PageControl1->widget(page) == ui->TabSheet3 && magneticPage_ == nullptr)
+        BuildMagneticPage();
+    FocusFirstControlOf(page);
+}
+
+void TForm1::BuildMagneticPage()
+{
+    magneticPage_ = new MagneticPage(decimalSeparator_, ui->TabSheet3);
+    magneticPage_->SetEntryTexts(coreTexts_);
+    ui->TabSheet3->layout()->addWidget(magneticPage_);
+    // A layout would show it only on the next turn of the event loop, too
+    // late for the focus to go in.
+    magneticPage_->show();
+    connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
+    RefreshMagneticPage();
+}
+
 void TForm1::FocusFirstControlOf(int page)
 {
     // The focus was moved off the page that went away; it starts again at the
     // top of the new one.
     QWidget* pageWidget = ui->PageControl1->widget(page);
-    if (pageWidget == ui->TabSheet3 && magneticPage_ == nullptr) {
-        magneticPage_ = new MagneticPage(decimalSeparator_, ui->TabSheet3);
-        magneticPage_->SetEntryTexts(coreTexts_);
-        ui->TabSheet3->layout()->addWidget(magneticPage_);
-        // A layout would show it only on the next turn of the event loop, too
-        // late for the focus to go in.
-        magneticPage_->show();
-        connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
-        RefreshMagneticPage();
-    }
     QWidget* focus = QApplication::focusWidget();
     if (pageWidget == nullptr || focus == nullptr || !pageWidget->isAncestorOf(focus))
         return;

@@ -74,6 +74,8 @@ private:
     void TieResultsToCaptions();
     void LetPage1Scroll();
     void ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip);
+    void PageChanged(int page);
+    void BuildMagneticPage();
     void FocusFirstControlOf(int page);
     void RefreshMagneticPage();
 
