@@ -2,8 +2,32 @@
 for tests that read its window and boxes from outside. Needs Debian's own
 python3, for which pyatspi is packaged, and a Desktop with accessibility on."""
 
-from desktop import TestFailure, wait_until
+import contextlib
+import os
+import sys
+
+from desktop import Desktop, TestFailure, wait_until
 from otcalc_session import WINDOW_CAPTION
+
+
+def load_pyatspi():
+    """Debian's pyatspi, or None after saying that this interpreter lacks it."""
+    try:
+        import pyatspi
+    except ImportError:
+        print(f"FAIL: {sys.executable} has no pyatspi (Debian's python3-pyatspi)", file=sys.stderr)
+        return None
+    return pyatspi
+
+
+@contextlib.contextmanager
+def accessible_desktop(log_dir):
+    """A Desktop with its own accessibility bus, where pyatspi in this process
+    finds it: through the display and the session bus."""
+    with Desktop(log_dir, accessibility=True) as desktop:
+        os.environ["DISPLAY"] = desktop.display
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+        yield desktop
 
 
 class Reader:

@@ -9,9 +9,9 @@ import argparse
 import os
 import sys
 
-from accessibility_reader import Reader
-from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import FIXTURES, Session, run_session, worked_example
+from accessibility_reader import Reader, accessible_desktop, load_pyatspi
+from desktop import TestFailure, clean_up_on_termination, wait_until
+from otcalc_session import Session, fixture, run_session, worked_example
 
 CORE_ENTRY_CAPTIONS = [
     "Ширина среднего стержня", "Средняя длина магнитной линии", "Проницаемость стали", "Допустимая индукция",
@@ -72,15 +72,13 @@ def main():
     parser.add_argument("--out", required=True, help="folder for logs and screenshots")
     args = parser.parse_args()
     clean_up_on_termination()
-    import pyatspi
+    pyatspi = load_pyatspi()
+    if pyatspi is None:
+        return 1
 
-    with open(os.path.join(FIXTURES, "worked_example_report.txt"), "rb") as fixture:
-        expected_report = fixture.read()
+    expected_report = fixture("worked_example_report.txt")
     os.makedirs(args.out, exist_ok=True)
-    with Desktop(args.out, accessibility=True) as desktop:
-        # pyatspi finds the accessibility bus through the display and the session bus.
-        os.environ["DISPLAY"] = desktop.display
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+    with accessible_desktop(args.out) as desktop:
         session = Session(desktop, args.program, ",")
 
         def steps():

@@ -17,10 +17,10 @@ import shutil
 import sys
 import tempfile
 
-from accessibility_reader import Reader, read_and_close_box
+from accessibility_reader import Reader, accessible_desktop, load_pyatspi, read_and_close_box
 from core_page_test import EXPECTED_RESULTS as CORE_RESULTS_WITH_A_COMMA
-from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, FIXTURES, REPORT_NAME, Session, run_session, worked_example
+from desktop import TestFailure, clean_up_on_termination, wait_until
+from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, fixture, run_session, worked_example
 
 ENTRY_KEYS = ["OutputPower", "LoadResistance", "AnodeLoadResistance", "CoreArea", "LowestFrequency",
               "AnodeCurrent", "BobbinLength", "BobbinWall", "LayerInsulation", "WindowHeight"]
@@ -96,13 +96,10 @@ def main():
     parser.add_argument("--out", required=True, help="folder for logs and screenshots")
     args = parser.parse_args()
     clean_up_on_termination()
-    try:
-        import pyatspi
-    except ImportError:
-        print(f"FAIL: {sys.executable} has no pyatspi (Debian's python3-pyatspi)", file=sys.stderr)
+    pyatspi = load_pyatspi()
+    if pyatspi is None:
         return 1
-    with open(os.path.join(FIXTURES, "worked_example_report.txt"), "rb") as fixture:
-        expected_report = fixture.read()
+    expected_report = fixture("worked_example_report.txt")
 
     os.makedirs(args.out, exist_ok=True)
     files = tempfile.mkdtemp(prefix="otcalc-e2e-designs-")
@@ -114,9 +111,7 @@ def main():
         with open(bad, "w", encoding="utf-8") as out:
             out.write("Выходная мощность 5 Вт\n")
 
-        with Desktop(args.out, accessibility=True) as desktop:
-            os.environ["DISPLAY"] = desktop.display
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+        with accessible_desktop(args.out) as desktop:
             cases = [(".", design, lambda s, r: open_at_start(s, r, expected_report), "open_at_start"),
                      (",", bad, lambda s, r: bad_file_before_the_window(s, r, bad), "bad_file")]
             for decimal, path, check, name in cases:

@@ -14,6 +14,12 @@ from desktop import TestFailure, die_with_parent, wait_until
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "core", "fixtures")
 
 
+def fixture(name, folder=FIXTURES):
+    """The bytes of an expected file."""
+    with open(os.path.join(folder, name), "rb") as file:
+        return file.read()
+
+
 def worked_example(decimal=","):
     """The worked example's ten entries as a user types them."""
     return ["5", "8", "5000", "10", "30", f"0{decimal}06", "50", f"1{decimal}5", f"0{decimal}05", "15"]

@@ -21,9 +21,10 @@ import sys
 
 import pyatspi
 
-from accessibility_reader import Reader, read_and_close_box
-from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, FIXTURES, REPORT_NAME, Session, report_lines, worked_example
+from accessibility_reader import Reader, accessible_desktop, read_and_close_box
+from desktop import TestFailure, clean_up_on_termination, wait_until
+from otcalc_session import (APPLICATION_TITLE, FIXTURES, REPORT_NAME, Session, fixture, report_lines,
+                            worked_example)
 from print_spooler import QUEUE_PREFIX, PrintSpooler
 
 SKIP = 77
@@ -164,15 +165,11 @@ def main():
     if os.geteuid() != 0:
         print("SKIP: a private CUPS scheduler with the cups-pdf backend needs root")
         return SKIP
-    with open(os.path.join(args.fixtures, "worked_example_report.txt"), "rb") as fixture:
-        expected_report = fixture.read()
+    expected_report = fixture("worked_example_report.txt", args.fixtures)
 
     os.makedirs(args.out, exist_ok=True)
     second_queue = f"{QUEUE_PREFIX}second_{os.getpid()}"
-    with PrintSpooler() as spooler, Desktop(args.out, accessibility=True) as desktop:
-        # pyatspi finds the accessibility bus through the display and the session bus.
-        os.environ["DISPLAY"] = desktop.display
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+    with PrintSpooler() as spooler, accessible_desktop(args.out) as desktop:
         step = "printing after a calculation"
         try:
             print_after_calculation(desktop, spooler, args.program, expected_report)

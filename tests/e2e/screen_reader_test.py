@@ -11,11 +11,10 @@ Needs Debian's own python3, for which pyatspi is packaged."""
 import argparse
 import os
 import sys
-import time
 
-from accessibility_reader import Reader, read_and_close_box
-from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, FIXTURES, REPORT_NAME, Session, run_session, worked_example
+from accessibility_reader import Reader, accessible_desktop, load_pyatspi, read_and_close_box
+from desktop import TestFailure, clean_up_on_termination, wait_until
+from otcalc_session import APPLICATION_TITLE, FIXTURES, Session, fixture, run_session, worked_example
 
 ENTRY_CAPTIONS = [
     "Выходная мощность", "Соп-ие нагрузки", "Соп-ие анодной нагрузки", "Площадь сердечника",
@@ -91,19 +90,13 @@ def main():
     parser.add_argument("--out", required=True, help="folder for logs and screenshots")
     args = parser.parse_args()
     clean_up_on_termination()
-    try:
-        import pyatspi  # noqa: F401, imported only to learn early that it is there
-    except ImportError:
-        print(f"FAIL: {sys.executable} has no pyatspi (Debian's python3-pyatspi)", file=sys.stderr)
+    pyatspi = load_pyatspi()
+    if pyatspi is None:
         return 1
-    with open(os.path.join(args.fixtures, "worked_example_report.txt"), "rb") as fixture:
-        expected_report = fixture.read()
+    expected_report = fixture("worked_example_report.txt", args.fixtures)
 
     os.makedirs(args.out, exist_ok=True)
-    with Desktop(args.out, accessibility=True) as desktop:
-        # pyatspi finds the accessibility bus through the display and the session bus.
-        os.environ["DISPLAY"] = desktop.display
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+    with accessible_desktop(args.out) as desktop:
         session = Session(desktop, args.program, ",")
 
         def steps():

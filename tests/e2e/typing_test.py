@@ -10,13 +10,8 @@ import os
 import sys
 
 from desktop import Desktop, TestFailure, clean_up_on_termination
-from otcalc_session import APPLICATION_TITLE, FIXTURES, Session, run_session, worked_example
+from otcalc_session import APPLICATION_TITLE, FIXTURES, Session, fixture, run_session, worked_example
 
-
-
-def read(path):
-    with open(path, "rb") as file:
-        return file.read()
 
 
 def run(session, decimal, fixtures, screenshot):
@@ -25,7 +20,7 @@ def run(session, decimal, fixtures, screenshot):
     # Enter after the tenth field lands on the button; Enter there calculates.
     session.type_entries(worked_example(decimal))
     session.desktop.key("Return")
-    session.wait_for_report(read(os.path.join(fixtures, "worked_example_report.txt")))
+    session.wait_for_report(fixture("worked_example_report.txt", fixtures))
     session.expect_no_box()
     session.desktop.screenshot(screenshot, session.main_window)
 
@@ -38,7 +33,7 @@ def run(session, decimal, fixtures, screenshot):
     if title != APPLICATION_TITLE:
         raise TestFailure(f"notice box titled {title!r}")
     session.close_box(box)
-    session.wait_for_report(read(os.path.join(fixtures, "bad_entry_report.txt")))
+    session.wait_for_report(fixture("bad_entry_report.txt", fixtures))
     session.expect_no_box()
 
     session.choose_file_menu("Выход")
