@@ -197,7 +197,8 @@ std::string VerdictToolTip(Winding winding, const TransformerDesign& d, char sep
 
 const char* JointVerdictText(bool fits)
 {
-    return fits ? "Поместятся" : "Нет. Поменяйте сердечник";
+    // Both windings that do not fit call for the same remedy as one.
+    return fits ? "Поместятся" : FitVerdictText(false);
 }
 
 std::string JointVerdictToolTip(const TransformerDesign& d, char separator)
