@@ -73,6 +73,8 @@ MaybeFailure Calculation::Run()
         return f;
     if (auto f = SquareRoot(x, x))
         return f;
+    // A tenth more turns on the load side brings the load to the anode as
+    // Rа ÷ 1.21: the copper of both windings makes up the rest of Rа.
     x = x * 1.1L;
     if (auto f = Announce(ShownResult::TurnsRatio, d_.TurnsRatio, x))
         return f;
@@ -89,6 +91,8 @@ MaybeFailure Calculation::Run()
     const Extended frequencyArea = static_cast<Extended>(d_.LowestFrequency) * d_.CoreArea;
     if (auto f = Divide(d_.AmplitudeVoltage, frequencyArea, x))
         return f;
+    // 3000 sets the AC flux at the lowest frequency and full power:
+    // B~ = Uа ÷ (2π f w1 S) × 10⁴ = 10⁴ ÷ (2π × 3000) ≈ 0.53 T for every core.
     x = x * 3000;
     if (auto f = Announce(ShownResult::Turns1, d_.Turns1, x))
         return f;
@@ -109,11 +113,13 @@ MaybeFailure Calculation::Run()
     // 6, 7: wire diameters
     if (auto f = SquareRoot(d_.AnodeCurrent, x))
         return f;
+    // d = 0.8 √I: a current density of 4 ÷ (π × 0.8²) ≈ 2.0 A/mm².
     x = x * 0.8L;
     if (auto f = Announce(ShownResult::WireDiameter1, d_.WireDiameter1, x))
         return f;
     if (auto f = SquareRoot(d_.Current2, x))
         return f;
+    // 0.7 √I: 4 ÷ (π × 0.7²) ≈ 2.6 A/mm² for the load winding.
     x = x * 0.7L;
     if (auto f = Announce(ShownResult::WireDiameter2, d_.WireDiameter2, x))
         return f;

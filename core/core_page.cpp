@@ -1,62 +1,72 @@
 #include "core_page.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "figure_text.h"
+#include "formula_text.h"
 #include "number_text.h"
 #include "significant_text.h"
-
-constexpr std::array<CoreEntryRow, 7> kCoreEntryRows{{
-    {CoreEntry::TongueWidth, "TongueWidth", "Ширина среднего стержня", "мм", "a"},
-    {CoreEntry::MagneticPathLength, "MagneticPathLength", "Средняя длина магнитной линии", "мм", "lm"},
-    {CoreEntry::Permeability, "Permeability", "Проницаемость стали", "", "μ"},
-    {CoreEntry::MaxFluxDensity, "MaxFluxDensity", "Допустимая индукция", "Тл", "Bmax"},
-    {CoreEntry::ValveResistance, "ValveResistance", "Внутреннее сопр. лампы", "Ом", "ri"},
-    {CoreEntry::InterWindingInsulation, "InterWindingInsulation", "Изоляция между обмотками", "мм", "c"},
-    {CoreEntry::Interfaces, "Interfaces", "Переходов между обмотками", "", "k"},
-}};
-
-constexpr std::array<CoreResultRow, 14> kCoreResultRows{{
-    {CoreResult::Resistance1, "Сопр. 1 об-ки", "Ом"},
-    {CoreResult::Resistance2, "Сопр. 2 об-ки", "Ом"},
-    {CoreResult::Drop1, "Падение напр. на 1 об-ке", "В"},
-    {CoreResult::AnodeLoadSeen, "Фактическая нагрузка анода", "Ом"},
-    {CoreResult::Efficiency, "КПД", "%"},
-    {CoreResult::CopperLoss, "Потери в меди", "дБ"},
-    {CoreResult::AcFlux, "Индукция переменная", "Тл"},
-    {CoreResult::DcFlux, "Индукция от тока покоя", "Тл"},
-    {CoreResult::Gap, "Немагнитный зазор", "мм"},
-    {CoreResult::Spacer, "Толщина прокладки", "мм"},
-    {CoreResult::Inductance1, "Индуктивность 1 об-ки", "Гн"},
-    {CoreResult::LowCutoff, "Нижняя частота −3 дБ", "Гц"},
-    {CoreResult::LeakageInductance, "Индуктивность рассеяния", "мГн"},
-    {CoreResult::HighCutoff, "Верхняя частота −3 дБ", "кГц"},
-}};
-
-constexpr std::array<CoreVerdictRow, 2> kCoreVerdictRows{{
-    {CoreVerdict::Core, "Сердечник"},
-    {CoreVerdict::Inductance, "Индуктивность"},
-}};
+#include "symbols.h"
 
 namespace {
 
-template <typename Row, std::size_t N, typename Which>
-constexpr bool InEnumOrder(const std::array<Row, N>& rows, Which Row::*which)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (rows[i].*which != static_cast<Which>(i))
-            return false;
-    return true;
-}
+namespace sym = symbol;
 
-static_assert(InEnumOrder(kCoreEntryRows, &CoreEntryRow::entry));
-static_assert(InEnumOrder(kCoreResultRows, &CoreResultRow::result));
-static_assert(InEnumOrder(kCoreVerdictRows, &CoreVerdictRow::verdict));
+constexpr auto kEntries = std::to_array<EntryRow>({
+    {"TongueWidth", "Ширина среднего стержня", "мм", sym::kTongueWidth, EntryRange::AboveZero, 25,
+     "Введите ширину среднего стержня", "Ширина среднего стержня не принята", ""},
+    {"MagneticPathLength", "Средняя длина магнитной линии", "мм", sym::kMagneticPathLength, EntryRange::AboveZero, 150,
+     "Введите среднюю длину магнитной линии", "Средняя длина магнитной линии не принята",
+     "Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a"},
+    {"Permeability", "Проницаемость стали", "", sym::kPermeability, EntryRange::NotBelowOne, 1000,
+     "Введите проницаемость стали", "Проницаемость стали не принята", ""},
+    {"MaxFluxDensity", "Допустимая индукция", "Тл", sym::kMaxFluxDensity, EntryRange::AboveZero, 1.2,
+     "Введите допустимую индукцию", "Допустимая индукция не принята", ""},
+    {"ValveResistance", "Внутреннее сопр. лампы", "Ом", sym::kValveResistance, EntryRange::AboveZero, 1500,
+     "Введите внутреннее сопротивление лампы", "Внутреннее сопротивление лампы не принято", ""},
+    {"InterWindingInsulation", "Изоляция между обмотками", "мм", sym::kInterWindingInsulation, EntryRange::NotBelowZero,
+     0.1, "Введите толщину изоляции между обмотками", "Изоляция между обмотками не принята", ""},
+    {"Interfaces", "Переходов между обмотками", "", sym::kInterfaces, EntryRange::WholeOneToEight, 1,
+     "Введите число переходов между обмотками", "Число переходов между обмотками не принято", ""},
+});
+
+using F = SingleEndedFigures;
+
+constexpr auto kResults = std::to_array<ResultRow>({
+    {"Сопр. 1 об-ки", "Ом", &F::resistance1, ""},
+    {"Сопр. 2 об-ки", "Ом", &F::resistance2, ""},
+    {"Падение напр. на 1 об-ке", "В", &F::drop1, ""},
+    {"Фактическая нагрузка анода", "Ом", &F::anodeLoadSeen, ""},
+    {"КПД", "%", &F::efficiency, ""},
+    {"Потери в меди", "дБ", &F::copperLoss, ""},
+    {"Индукция переменная", "Тл", &F::acFlux, ""},
+    {"Индукция от тока покоя", "Тл", &F::dcFlux, ""},
+    {"Немагнитный зазор", "мм", &F::gap, "не нужен"},
+    {"Толщина прокладки", "мм", &F::spacer, "не нужна"},
+    {"Индуктивность 1 об-ки", "Гн", &F::inductance1, ""},
+    {"Нижняя частота −3 дБ", "Гц", &F::lowCutoff, ""},
+    {"Индуктивность рассеяния", "мГн", &F::leakageInductance, ""},
+    {"Верхняя частота −3 дБ", "кГц", &F::highCutoff, ""},
+});
+
+constexpr auto kVerdicts = std::to_array<VerdictRow>({{"Сердечник"}, {"Индуктивность"}});
+
+static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::Interfaces) + 1);
+static_assert(kResults.size() == static_cast<std::size_t>(CoreResult::HighCutoff) + 1);
+static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductance) + 1);
+
+} // namespace
+
+const PageDeclaration kCorePage{"core", kEntries, kResults, kVerdicts, true, &WorkCorePage};
+
+namespace {
 
 template <typename Enum> constexpr std::size_t Index(Enum value)
 {
@@ -65,87 +75,7 @@ template <typename Enum> constexpr std::size_t Index(Enum value)
 
 constexpr std::string_view kNoFigure = "—";
 
-// Why an entry is refused, as its mark says it and as a figure's tooltip
-// continues after the entry's name.
-struct Refusal {
-    std::string_view alone, continued;
-};
-
-constexpr Refusal kNotANumber{"Не число", "не число"};
-constexpr Refusal kTooLarge{"Слишком большое число", "слишком большое число"};
-constexpr Refusal kNotAboveZero{"Должно быть больше 0", "должно быть больше 0"};
-constexpr Refusal kBelowZero{"Должно быть не меньше 0", "должно быть не меньше 0"};
-constexpr Refusal kBelowOne{"Должно быть не меньше 1", "должно быть не меньше 1"};
-constexpr Refusal kNotWholeOneToEight{"Должно быть целым числом от 1 до 8", "должно быть целым числом от 1 до 8"};
-
-enum class Range { AboveZero, NotBelowZero, NotBelowOne, WholeOneToEight };
-
-struct EntryWords {
-    CoreEntry entry;
-    Range range;
-    double placeholder;
-    std::string_view request; // when the entry is empty
-    std::string_view refused; // when it is refused, before the reason
-};
-
-constexpr std::array<EntryWords, 7> kEntryWords{{
-    {CoreEntry::TongueWidth, Range::AboveZero, 25, "Введите ширину среднего стержня",
-     "Ширина среднего стержня не принята"},
-    {CoreEntry::MagneticPathLength, Range::AboveZero, 150, "Введите среднюю длину магнитной линии",
-     "Средняя длина магнитной линии не принята"},
-    {CoreEntry::Permeability, Range::NotBelowOne, 1000, "Введите проницаемость стали",
-     "Проницаемость стали не принята"},
-    {CoreEntry::MaxFluxDensity, Range::AboveZero, 1.2, "Введите допустимую индукцию", "Допустимая индукция не принята"},
-    {CoreEntry::ValveResistance, Range::AboveZero, 1500, "Введите внутреннее сопротивление лампы",
-     "Внутреннее сопротивление лампы не принято"},
-    {CoreEntry::InterWindingInsulation, Range::NotBelowZero, 0.1, "Введите толщину изоляции между обмотками",
-     "Изоляция между обмотками не принята"},
-    {CoreEntry::Interfaces, Range::WholeOneToEight, 1, "Введите число переходов между обмотками",
-     "Число переходов между обмотками не принято"},
-}};
-
-static_assert(InEnumOrder(kEntryWords, &EntryWords::entry));
-
-struct Reading {
-    std::optional<double> value;
-    const Refusal* refusal = nullptr;
-};
-
-const Refusal* RefusalOf(Range range, double value)
-{
-    switch (range) {
-    case Range::AboveZero: return value > 0 ? nullptr : &kNotAboveZero;
-    case Range::NotBelowZero: return value < 0 ? &kBelowZero : nullptr;
-    case Range::NotBelowOne: return value < 1 ? &kBelowOne : nullptr;
-    case Range::WholeOneToEight:
-        return value >= 1 && value <= 8 && value == std::floor(value) ? nullptr : &kNotWholeOneToEight;
-    }
-    return nullptr;
-}
-
-Reading Read(CoreEntry entry, std::string_view text, char separator)
-{
-    if (text.empty())
-        return {};
-    const EntryReading reading = EntryToNumber(text, separator);
-    if (std::holds_alternative<EntryNotANumber>(reading))
-        return {std::nullopt, &kNotANumber};
-    if (std::holds_alternative<Failure>(reading))
-        return {std::nullopt, &kTooLarge};
-    const double value = std::get<double>(reading);
-    if (const Refusal* refusal = RefusalOf(kEntryWords[Index(entry)].range, value))
-        return {std::nullopt, refusal};
-    return {value, nullptr};
-}
-
-EntryMark MarkOf(const Reading& reading)
-{
-    if (!reading.refusal)
-        return {};
-    return {true, std::string(reading.refusal->alone)};
-}
-
-CoreParameters ParametersOf(const std::array<Reading, 7>& readings)
+CoreParameters ParametersOf(const std::vector<EntryValue>& readings)
 {
     const auto value = [&](CoreEntry entry) { return readings[Index(entry)].value; };
     CoreParameters p;
@@ -158,47 +88,6 @@ CoreParameters ParametersOf(const std::array<Reading, 7>& readings)
     if (const std::optional<double> k = value(CoreEntry::Interfaces))
         p.k = static_cast<int>(*k);
     return p;
-}
-
-// A symbol and how its value is written in the formula with numbers.
-struct Operand {
-    std::string_view symbol;
-    std::string number;
-};
-
-// The pattern with each "{}" replaced by the next operand's symbol or number.
-std::string Fill(std::string_view pattern, std::initializer_list<Operand> operands, bool symbols)
-{
-    std::string out;
-    const Operand* operand = operands.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "{}") == 0 && operand != operands.end()) {
-            out += symbols ? std::string(operand->symbol) : operand->number;
-            ++operand;
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
-// "formula = formula with numbers"
-std::string Formulas(std::string_view pattern, std::initializer_list<Operand> operands)
-{
-    return Fill(pattern, operands, true) + " = " + Fill(pattern, operands, false);
-}
-
-// "formula = formula with numbers = result"
-std::string Expression(std::string_view pattern, std::initializer_list<Operand> operands, std::string_view result)
-{
-    return Formulas(pattern, operands) + " = " + std::string(result);
-}
-
-std::string Line(std::string_view name, std::string_view pattern, std::initializer_list<Operand> operands,
-                 std::string_view result)
-{
-    return std::string(name) + " = " + Expression(pattern, operands, result);
 }
 
 std::string WithUnit(std::string text, std::string_view unit)
@@ -215,47 +104,37 @@ struct RecordWords {
 
 RecordWords WordsOf(RecordValue which, const TransformerDesign& d)
 {
+    const sym::WindingSymbols& one = sym::kWinding[Winding::First];
+    const sym::WindingSymbols& two = sym::kWinding[Winding::Second];
     switch (which) {
-    case RecordValue::Turns1: return {"число витков 1 об-ки", "w1", "", d.Turns1};
-    case RecordValue::Turns2: return {"число витков 2 об-ки", "w2", "", d.Turns2};
-    case RecordValue::WireDiameter1: return {"диаметр провода 1 об-ки", "d1", "мм", d.WireDiameter1};
-    case RecordValue::WireDiameter2: return {"диаметр провода 2 об-ки", "d2", "мм", d.WireDiameter2};
-    case RecordValue::BuildHeight1: return {"высота намотки 1 об-ки", "h1", "мм", d.BuildHeight1};
-    case RecordValue::BuildHeight2: return {"высота намотки 2 об-ки", "h2", "мм", d.BuildHeight2};
-    case RecordValue::BobbinWall: return {"толщина стенки каркаса", "δк", "мм", d.BobbinWall};
-    case RecordValue::CoreArea: return {"сечение сердечника", "S", "см²", d.CoreArea};
-    case RecordValue::AnodeCurrent: return {"ток покоя анода", "Iа", "А", d.AnodeCurrent};
-    case RecordValue::LoadResistance: return {"сопротивление нагрузки", "Rн", "Ом", d.LoadResistance};
-    case RecordValue::TurnsRatio: return {"коэффициент трансформации", "Kтр", "", d.TurnsRatio};
-    case RecordValue::AmplitudeVoltage: return {"амплитуда напряжения на аноде", "Uа", "В", d.AmplitudeVoltage};
-    case RecordValue::LowestFrequency: return {"нижняя частота", "f", "Гц", d.LowestFrequency};
+    case RecordValue::Turns1: return {"число витков 1 об-ки", one.turns, "", d.Turns1};
+    case RecordValue::Turns2: return {"число витков 2 об-ки", two.turns, "", d.Turns2};
+    case RecordValue::WireDiameter1: return {"диаметр провода 1 об-ки", one.diameter, "мм", d.WireDiameter1};
+    case RecordValue::WireDiameter2: return {"диаметр провода 2 об-ки", two.diameter, "мм", d.WireDiameter2};
+    case RecordValue::BuildHeight1: return {"высота намотки 1 об-ки", one.buildHeight, "мм", d.BuildHeight1};
+    case RecordValue::BuildHeight2: return {"высота намотки 2 об-ки", two.buildHeight, "мм", d.BuildHeight2};
+    case RecordValue::BobbinWall: return {"толщина стенки каркаса", sym::kBobbinWall, "мм", d.BobbinWall};
+    case RecordValue::CoreArea: return {"сечение сердечника", sym::kCoreArea, "см²", d.CoreArea};
+    case RecordValue::AnodeCurrent: return {"ток покоя анода", sym::kAnodeCurrent, "А", d.AnodeCurrent};
+    case RecordValue::LoadResistance: return {"сопротивление нагрузки", sym::kLoadResistance, "Ом", d.LoadResistance};
+    case RecordValue::TurnsRatio: return {"коэффициент трансформации", sym::kTurnsRatio, "", d.TurnsRatio};
+    case RecordValue::AmplitudeVoltage:
+        return {"амплитуда напряжения на аноде", sym::kAmplitudeVoltage, "В", d.AmplitudeVoltage};
+    case RecordValue::LowestFrequency: return {"нижняя частота", sym::kLowestFrequency, "Гц", d.LowestFrequency};
     case RecordValue::WindingLength: break;
     }
     return {};
 }
 
-constexpr std::string_view kMu0 = "4π·10⁻⁷";
-
 // Words every figure of the page from one calculation and one set of entries.
 class Wording {
 public:
-    Wording(const TransformerDesign& design, const CoreParameters& parameters, const SingleEndedFigures& figures,
-            const std::array<Reading, 7>& readings, char separator) :
+    Wording(const TransformerDesign& design, const SingleEndedFigures& figures, const std::vector<EntryValue>& readings,
+            char separator) :
         d_(design),
-        p_(parameters),
         s_(figures),
         readings_(readings),
-        separator_(separator),
-        w1_(Of("w1", d_.Turns1)),
-        ia_(Of("Iа", d_.AnodeCurrent)),
-        rl_(Of("Rн", d_.LoadResistance)),
-        n_(Of("Kтр", d_.TurnsRatio)),
-        r1_(Of("R1", s_.resistance1)),
-        r2_(Of("R2", s_.resistance2)),
-        lm_(Of("lm", p_.lm)),
-        mu_(Of("μ", p_.mu)),
-        gap_(Of("lз", s_.gap)),
-        ri_(Of("ri", p_.ri))
+        separator_(separator)
     {
     }
 
@@ -268,59 +147,37 @@ public:
     }
 
 private:
-    const Figure& FigureOf(CoreResult which) const;
-    std::string Working(CoreResult which, const std::string& shown) const;
-    std::string MeanTurnLine(int winding) const;
+    std::string After(CoreResult which) const;
+    std::string WhenNone(CoreResult which) const;
     std::string RecordReason(RecordValue which) const;
 
-    std::string Number(double value) const { return OperandText(value, separator_); }
-    Operand Of(std::string_view symbol, double value) const { return {symbol, Number(value)}; }
-    Operand Of(std::string_view symbol, const Figure& figure) const { return Of(symbol, figure.value.value_or(0)); }
-    Operand Of(std::string_view symbol, const std::optional<double>& entry) const
-    {
-        return Of(symbol, entry.value_or(0));
-    }
     std::string Exact(const Figure& figure, std::string_view unit) const
     {
         return WithUnit(NumberToDisplayText(figure.value.value_or(0), separator_), unit);
     }
+    // A figure's working with its exact value, as a line under another's.
+    std::string Line(const Figure& figure, std::string_view unit) const
+    {
+        return WorkingLine(figure.formula, Exact(figure, unit), separator_);
+    }
+    // "formula = formula with numbers = exact value", without the figure's name.
+    std::string Expression(const Figure& figure, std::string_view unit) const
+    {
+        return FormulaLines(figure.formula, separator_) + " = " + Exact(figure, unit);
+    }
 
     const TransformerDesign& d_;
-    const CoreParameters& p_;
     const SingleEndedFigures& s_;
-    const std::array<Reading, 7>& readings_;
+    const std::vector<EntryValue>& readings_;
     char separator_;
-    // The operands most workings share, written once for the whole page.
-    const Operand w1_, ia_, rl_, n_, r1_, r2_, lm_, mu_, gap_, ri_;
 };
-
-const Figure& Wording::FigureOf(CoreResult which) const
-{
-    switch (which) {
-    case CoreResult::Resistance1: return s_.resistance1;
-    case CoreResult::Resistance2: return s_.resistance2;
-    case CoreResult::Drop1: return s_.drop1;
-    case CoreResult::AnodeLoadSeen: return s_.anodeLoadSeen;
-    case CoreResult::Efficiency: return s_.efficiency;
-    case CoreResult::CopperLoss: return s_.copperLoss;
-    case CoreResult::AcFlux: return s_.acFlux;
-    case CoreResult::DcFlux: return s_.dcFlux;
-    case CoreResult::Gap: return s_.gap;
-    case CoreResult::Spacer: return s_.spacer;
-    case CoreResult::Inductance1: return s_.inductance1;
-    case CoreResult::LowCutoff: return s_.lowCutoff;
-    case CoreResult::LeakageInductance: return s_.leakageInductance;
-    case CoreResult::HighCutoff: return s_.highCutoff;
-    }
-    return s_.resistance1;
-}
 
 std::string Wording::RecordReason(RecordValue which) const
 {
     std::string text = "Не определяется: ";
     if (which == RecordValue::WindingLength)
-        return text + "длина намотки bw = "
-               + Formulas("{} − 2 × ({} + 2)", {Of("Lк", d_.BobbinLength), Of("δк", d_.BobbinWall)}) + " не больше 0";
+        return text + "длина намотки " + std::string(s_.windingLength.formula.name) + " = "
+               + FormulaLines(s_.windingLength.formula, separator_) + " не больше 0";
     const RecordWords words = WordsOf(which, d_);
     text += std::string(words.name) + " " + std::string(words.symbol) + " = "
             + WithUnit(NumberToDisplayText(words.value, separator_), words.unit);
@@ -330,10 +187,11 @@ std::string Wording::RecordReason(RecordValue which) const
 std::string Wording::Reason(const Shortfall& why) const
 {
     if (const CoreEntry* entry = std::get_if<CoreEntry>(&why)) {
-        const EntryWords& words = kEntryWords[Index(*entry)];
-        if (const Refusal* refusal = readings_[Index(*entry)].refusal)
-            return std::string(words.refused) + ": " + std::string(refusal->continued);
-        return std::string(words.request);
+        const EntryRow& row = kEntries[Index(*entry)];
+        const EntryValue& reading = readings_[Index(*entry)];
+        if (reading.mark.refused)
+            return std::string(row.refused) + ": " + std::string(reading.continued);
+        return std::string(row.request);
     }
     if (const RecordValue* value = std::get_if<RecordValue>(&why))
         return RecordReason(*value);
@@ -342,144 +200,67 @@ std::string Wording::Reason(const Shortfall& why) const
     return "Не определяется: число слишком велико или слишком мало";
 }
 
-std::string Wording::MeanTurnLine(int winding) const
+// The lines under a figure's working: the figures it rests on and what it leaves out.
+std::string Wording::After(CoreResult which) const
 {
-    const Figure& meanTurn = winding == 1 ? s_.meanTurn1 : s_.meanTurn2;
-    const std::string_view name = winding == 1 ? "lср1" : "lср2";
-    const std::string result = Exact(meanTurn, "мм");
-    const Operand a = Of("a", p_.a);
-    const Operand b = Of("b", s_.stack);
-    const Operand wall = Of("δк", d_.BobbinWall);
-    const Operand h1 = Of("h1", d_.BuildHeight1);
-    const Operand h2 = Of("h2", d_.BuildHeight2);
-    const Operand c = Of("c", p_.c);
-    std::string line;
-    if (p_.k.value_or(1) >= 2)
-        line = Line(name, "2 × ({} + {}) + 8 × {} + π × ({} + {} + {} × {})",
-                    {a, b, wall, h1, h2, Of("k", p_.k.value_or(0)), c}, result);
-    else if (winding == 1)
-        line = Line(name, "2 × ({} + {}) + 8 × {} + π × {}", {a, b, wall, h1}, result);
-    else
-        line = Line(name, "2 × ({} + {}) + 8 × {} + 2 × π × ({} + {}) + π × {}", {a, b, wall, h1, c, h2}, result);
-    return "Средний виток: " + line;
-}
-
-std::string Wording::Working(CoreResult which, const std::string& shown) const
-{
-    const Operand& w1 = w1_;
-    const Operand& ia = ia_;
-    const Operand& rl = rl_;
-    const Operand& n = n_;
-    const Operand& r1 = r1_;
-    const Operand& r2 = r2_;
-    const Operand mu0{"μ0", std::string(kMu0)};
-    const Operand& lm = lm_;
-    const Operand& mu = mu_;
-    const Operand& gap = gap_;
-    const Operand& ri = ri_;
-
     switch (which) {
     case CoreResult::Resistance1:
-    case CoreResult::Resistance2: {
-        const bool first = which == CoreResult::Resistance1;
-        return Line(first ? "R1" : "R2", "{} × {} × {} ÷ 1000 ÷ (π × {}² ÷ 4)",
-                    {{"ρ", "(1 ÷ 58)"},
-                     first ? w1 : Of("w2", d_.Turns2),
-                     Of(first ? "lср1" : "lср2", first ? s_.meanTurn1 : s_.meanTurn2),
-                     Of(first ? "d1" : "d2", first ? d_.WireDiameter1 : d_.WireDiameter2)},
-                    shown)
-               + "\n" + MeanTurnLine(first ? 1 : 2) + "\nТолщина набора: "
-               + Line("b", "100 × {} ÷ {}", {Of("S", d_.CoreArea), Of("a", p_.a)}, Exact(s_.stack, "мм"))
-               + "\nρ = 1/58 Ом·мм²/м: отожжённая медь при 20 °C";
-    }
-    case CoreResult::Drop1:
-        return Line("ΔU1", "{} × {}", {ia, r1}, shown) + "\nНа столько напряжение на аноде ниже напряжения питания";
+    case CoreResult::Resistance2:
+        return "\nСредний виток: " + Line(which == CoreResult::Resistance1 ? s_.meanTurn1 : s_.meanTurn2, "мм")
+               + "\nТолщина набора: " + Line(s_.stack, "мм") + "\nρ = 1/58 Ом·мм²/м: отожжённая медь при 20 °C";
+    case CoreResult::Drop1: return "\nНа столько напряжение на аноде ниже напряжения питания";
     case CoreResult::AnodeLoadSeen:
-        return Line("Rа′", "{} + ({} + {}) ÷ {}²", {r1, r2, rl, n}, shown)
-               + "\nЗадано: Rа = " + WithUnit(NumberToDisplayText(d_.AnodeLoadResistance, separator_), "Ом");
-    case CoreResult::Efficiency: return Line("η", "{} ÷ ({} + {} + {}² × {}) × 100", {rl, rl, r2, n, r1}, shown);
-    case CoreResult::CopperLoss: return Line("Пм", "−10 × lg({} ÷ 100)", {Of("η", s_.efficiency)}, shown);
-    case CoreResult::AcFlux:
-        return Line("B~", "{} ÷ (2 × π × {} × {} × {}) × 10000",
-                    {Of("Uа", d_.AmplitudeVoltage), Of("f", d_.LowestFrequency), w1, Of("S", d_.CoreArea)}, shown);
-    case CoreResult::DcFlux:
-        return Line("B=", "{} × {} × {} ÷ ({} + {} ÷ {}) × 1000", {mu0, w1, ia, gap, lm, mu}, shown);
-    case CoreResult::Gap: {
-        const Operand bmax = Of("Bmax", p_.bmax);
-        const Operand ac = Of("B~", s_.acFlux);
-        if (*s_.gap.value > 0)
-            return Line("lз", "{} × {} × {} ÷ ({} − {}) × 1000 − {} ÷ {}", {mu0, w1, ia, bmax, ac, lm, mu}, shown)
-                   + "\nВыпучивание поля у зазора не учтено: настоящий зазор может быть на несколько процентов "
-                     "больше";
-        return "Зазор не нужен: "
-               + Expression("{} × {} × {} ÷ ({} − {}) × 1000", {mu0, w1, ia, bmax, ac}, Exact(s_.magnetisingGap, "мм"))
-               + ", не больше " + Expression("{} ÷ {}", {lm, mu}, Exact(s_.ironPath, "мм"))
+        return "\nЗадано: " + std::string(sym::kAnodeLoadResistance) + " = "
+               + WithUnit(NumberToDisplayText(d_.AnodeLoadResistance, separator_), "Ом");
+    case CoreResult::Gap:
+        return "\nВыпучивание поля у зазора не учтено: настоящий зазор может быть на несколько процентов больше";
+    case CoreResult::Spacer: return "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
+    case CoreResult::LowCutoff:
+        return "\n" + Line(s_.lowSideResistance, "Ом") + "\n" + Line(s_.reflectedLoad, "Ом")
+               + "\nRэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке";
+    case CoreResult::LeakageInductance: return "\n" + Line(s_.meanTurn, "мм") + "\n" + Line(s_.windingLength, "мм");
+    case CoreResult::HighCutoff: return "\nВерхняя граница: ёмкость обмоток не учтена";
+    default: return {};
+    }
+}
+
+// The tooltip of a figure of 0 shown in words.
+std::string Wording::WhenNone(CoreResult which) const
+{
+    if (which == CoreResult::Gap)
+        return "Зазор не нужен: " + Expression(s_.magnetisingGap, "мм") + ", не больше " + Expression(s_.ironPath, "мм")
                + "\nСердечник без зазора не насыщается током покоя. Стыки пластин уже дают небольшой зазор; μ "
                  "должна его учитывать";
-    }
-    case CoreResult::Spacer:
-        if (*s_.spacer.value > 0)
-            return Line("δп", "{} ÷ 2", {gap}, shown)
-                   + "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
-        return "Зазор не нужен";
-    case CoreResult::Inductance1:
-        return Line("L1", "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {mu0, w1, Of("S", d_.CoreArea), gap, lm, mu}, shown);
-    case CoreResult::LowCutoff: {
-        const Operand reflected = Of("Rн′", s_.reflectedLoad);
-        return Line("fн", "{} ÷ (2 × π × {})", {Of("Rэ", s_.lowSideResistance), Of("L1", s_.inductance1)}, shown) + "\n"
-               + Line("Rэ", "({} + {}) × {} ÷ ({} + {} + {})", {ri, r1, reflected, ri, r1, reflected},
-                      Exact(s_.lowSideResistance, "Ом"))
-               + "\n" + Line("Rн′", "({} + {}) ÷ {}²", {r2, rl, n}, Exact(s_.reflectedLoad, "Ом"))
-               + "\nRэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке";
-    }
-    case CoreResult::LeakageInductance: {
-        const Operand k = Of("k", p_.k.value_or(0));
-        return Line("Ls", "{} × {}² × {} × ({} × {} + ({} + {}) ÷ 3) ÷ ({}² × {})",
-                    {mu0, w1, Of("lср", s_.meanTurn), k, Of("c", p_.c), Of("h1", d_.BuildHeight1),
-                     Of("h2", d_.BuildHeight2), k, Of("bw", s_.windingLength)},
-                    shown)
-               + "\n"
-               + Line("lср", "({} + {}) ÷ 2", {Of("lср1", s_.meanTurn1), Of("lср2", s_.meanTurn2)},
-                      Exact(s_.meanTurn, "мм"))
-               + "\n"
-               + Line("bw", "{} − 2 × ({} + 2)", {Of("Lк", d_.BobbinLength), Of("δк", d_.BobbinWall)},
-                      Exact(s_.windingLength, "мм"));
-    }
-    case CoreResult::HighCutoff:
-        return Line("fв", "({} + {}) ÷ (2 × π × {})", {ri, Of("Rа′", s_.anodeLoadSeen), Of("Ls", s_.leakageInductance)},
-                    shown)
-               + "\nВерхняя граница: ёмкость обмоток не учтена";
-    }
-    return {};
+    return "Зазор не нужен";
 }
 
 ShownFigure Wording::Result(CoreResult which) const
 {
-    const Figure& figure = FigureOf(which);
+    const ResultRow& row = kResults[Index(which)];
+    const Figure& figure = s_.*row.figure;
     if (!figure.value)
         return {std::string(kNoFigure), Reason(figure.shortfall), false};
-    std::string shown = Shown(*figure.value, kCoreResultRows[Index(which)].unit);
-    if (*figure.value == 0 && which == CoreResult::Gap)
-        shown = "не нужен";
-    else if (*figure.value == 0 && which == CoreResult::Spacer)
-        shown = "не нужна";
-    std::string toolTip = Working(which, shown);
+    if (*figure.value == 0 && !row.whenNone.empty())
+        return {std::string(row.whenNone), WhenNone(which), false};
+    std::string shown = Shown(*figure.value, row.unit);
+    std::string toolTip = WorkingLine(figure.formula, shown, separator_) + After(which);
     return {std::move(shown), std::move(toolTip), false};
 }
 
 ShownFigure Wording::Verdict(CoreVerdict which) const
 {
+    const double bmax = readings_[Index(CoreEntry::MaxFluxDensity)].value.value_or(0);
     if (which == CoreVerdict::Core) {
         if (s_.headroom.value)
-            return {
-                "Не насыщается",
-                "Запас для тока покоя: "
-                    + Expression("{} − {}", {Of("Bmax", p_.bmax), Of("B~", s_.acFlux)}, Shown(*s_.headroom.value, "Тл"))
-                    + "\nЗазор выбирается так, чтобы B= не выходила за этот запас",
-                false};
+            return {"Не насыщается",
+                    "Запас для тока покоя: " + FormulaLines(s_.headroom.formula, separator_) + " = "
+                        + Shown(*s_.headroom.value, "Тл")
+                        + "\nЗазор выбирается так, чтобы B= не выходила за этот запас",
+                    false};
         if (std::holds_alternative<NoHeadroom>(s_.headroom.shortfall))
             return {"Нет запаса: B~ ≥ Bmax",
-                    "B~ = " + Shown(*s_.acFlux.value, "Тл") + ", Bmax = " + WithUnit(Number(*p_.bmax), "Тл")
+                    "B~ = " + Shown(*s_.acFlux.value, "Тл")
+                        + ", Bmax = " + WithUnit(OperandText(bmax, separator_), "Тл")
                         + ": на ток покоя запаса нет\nБольший сердечник не поможет: w1 рассчитано так, что B~ от "
                           "сечения не зависит. Нужно больше витков 1 об-ки или сталь с большей допустимой индукцией",
                     true};
@@ -497,24 +278,6 @@ ShownFigure Wording::Verdict(CoreVerdict which) const
 
 } // namespace
 
-std::string CoreEntryPlaceholder(CoreEntry entry, char decimalSeparator)
-{
-    return NumberToDisplayText(kEntryWords[Index(entry)].placeholder, decimalSeparator);
-}
-
-std::string CoreEntryToolTip(CoreEntry entry, char decimalSeparator)
-{
-    if (entry != CoreEntry::MagneticPathLength)
-        return {};
-    return std::string("Для Ш-образных пластин без отходов (окно a/2 × 1") + decimalSeparator + "5a) lm ≈ 6·a";
-}
-
-CoreEntryReading ReadCoreEntry(CoreEntry entry, std::string_view text, char decimalSeparator)
-{
-    const Reading reading = Read(entry, text, decimalSeparator);
-    return {reading.value, MarkOf(reading)};
-}
-
 double ResponseDb(const FrequencyResponse& response, double frequency)
 {
     if (!std::isgreater(frequency, 0.0) || !std::isgreater(response.highCutoff, 0.0))
@@ -525,32 +288,33 @@ double ResponseDb(const FrequencyResponse& response, double frequency)
     return static_cast<double>(db - response.copperLossDb);
 }
 
-CorePageView WorkCorePage(const TransformerDesign* design, const std::array<std::string, 7>& entryTexts,
-                          char decimalSeparator)
+PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator)
 {
-    CorePageView view;
-    std::array<Reading, 7> readings;
+    PageView view;
+    std::vector<EntryValue> readings(kEntries.size());
+    view.entries.resize(kEntries.size());
+    view.results.resize(kResults.size());
+    view.verdicts.resize(kVerdicts.size());
     for (std::size_t i = 0; i < readings.size(); ++i) {
-        readings[i] = Read(kCoreEntryRows[i].entry, entryTexts[i], decimalSeparator);
-        view.entries[i] = MarkOf(readings[i]);
+        readings[i] = ReadEntry(kEntries[i], i < entryTexts.size() ? entryTexts[i] : std::string(), decimalSeparator);
+        view.entries[i] = readings[i].mark;
     }
     if (!design) {
         view.notice = "Сначала выполните расчет на странице «Расчет».";
         return view;
     }
 
-    const CoreParameters parameters = ParametersOf(readings);
-    const SingleEndedFigures figures = SingleEndedFiguresOf(*design, parameters);
-    const Wording wording(*design, parameters, figures, readings, decimalSeparator);
+    const SingleEndedFigures figures = SingleEndedFiguresOf(*design, ParametersOf(readings));
+    const Wording wording(*design, figures, readings, decimalSeparator);
     for (std::size_t i = 0; i < view.results.size(); ++i)
-        view.results[i] = wording.Result(kCoreResultRows[i].result);
+        view.results[i] = wording.Result(static_cast<CoreResult>(i));
     for (std::size_t i = 0; i < view.verdicts.size(); ++i)
-        view.verdicts[i] = wording.Verdict(kCoreVerdictRows[i].verdict);
+        view.verdicts[i] = wording.Verdict(static_cast<CoreVerdict>(i));
 
     // The window draws the response in Hz; a high cutoff beyond that range has no curve.
     Figure highCutoffHz = figures.highCutoff;
     if (highCutoffHz.value && *highCutoffHz.value > std::numeric_limits<double>::max() / 1000)
-        highCutoffHz = {std::nullopt, OutOfRange{}};
+        highCutoffHz = {std::nullopt, OutOfRange{}, {}};
     for (const Figure* needed :
          std::initializer_list<const Figure*>{&figures.lowCutoff, &highCutoffHz, &figures.copperLoss})
         if (!needed->value) {

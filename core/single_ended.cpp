@@ -3,6 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
+
+#include "symbols.h"
 
 namespace {
 
@@ -11,48 +14,54 @@ namespace {
 // storing a figure as a double needs a range check.
 using Extended = long double;
 
+namespace sym = symbol;
+
 constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 constexpr Extended kMu0 = 4e-7L * kPi;       // H/m
 constexpr Extended kCopperConductivity = 58; // m/(Ohm mm^2), annealed copper at 20 degrees C
 
-Figure Missing(const Shortfall& why)
+// μ0 and ρ as the workings write them.
+constexpr Operand kMu0Written{sym::kMu0, "4π·10⁻⁷"};
+constexpr Operand kResistivityWritten{sym::kCopperResistivity, "(1 ÷ 58)"};
+
+Figure Missing(const Shortfall& why, Formula formula = {})
 {
-    return {std::nullopt, why};
+    return {std::nullopt, why, formula};
 }
 
-Figure Stored(Extended x)
+Figure Stored(Extended x, const Formula& formula = {})
 {
     if (!(x >= DBL_MIN && x <= DBL_MAX))
-        return Missing(OutOfRange{});
-    return {static_cast<double>(x), {}};
+        return Missing(OutOfRange{}, formula);
+    return {static_cast<double>(x), {}, formula};
 }
 
-Figure StoredOrZero(Extended x)
+Figure StoredOrZero(Extended x, const Formula& formula)
 {
     if (x < DBL_MIN)
-        return {0.0, {}};
-    return Stored(x);
+        return {0.0, {}, formula};
+    return Stored(x, formula);
 }
 
 Figure Given(const std::optional<double>& entry, CoreEntry which, bool zeroAllowed = false)
 {
     if (!entry || !std::isfinite(*entry) || *entry < 0 || (*entry == 0 && !zeroAllowed))
         return Missing(which);
-    return {*entry, {}};
+    return {*entry, {}, {}};
 }
 
 Figure Positive(double value, RecordValue which)
 {
     if (!std::isfinite(value) || !(value > 0))
         return Missing(which);
-    return {value, {}};
+    return {value, {}, {}};
 }
 
 Figure NotNegative(double value, RecordValue which)
 {
     if (!std::isfinite(value) || value < 0)
         return Missing(which);
-    return {value, {}};
+    return {value, {}, {}};
 }
 
 const Figure* FirstMissing(std::initializer_list<const Figure*> needs)
@@ -63,16 +72,24 @@ const Figure* FirstMissing(std::initializer_list<const Figure*> needs)
     return nullptr;
 }
 
-template <typename Formula> Figure Form(std::initializer_list<const Figure*> needs, Formula formula)
+template <typename Arithmetic>
+Figure Form(std::initializer_list<const Figure*> needs, const Formula& formula, Arithmetic arithmetic)
 {
     if (const Figure* missing = FirstMissing(needs))
-        return Missing(missing->shortfall);
-    return Stored(formula());
+        return Missing(missing->shortfall, formula);
+    return Stored(arithmetic(), formula);
 }
 
 Extended X(const Figure& figure)
 {
     return *figure.value;
+}
+
+// A figure in a formula: its symbol and its value, 0 while it is not formed
+// (the formula is then not shown).
+Operand Of(std::string_view symbol, const Figure& figure)
+{
+    return {symbol, figure.value.value_or(0)};
 }
 
 } // namespace
@@ -85,7 +102,7 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
     const Figure bmax = Given(p.bmax, CoreEntry::MaxFluxDensity);
     const Figure ri = Given(p.ri, CoreEntry::ValveResistance);
     const Figure c = Given(p.c, CoreEntry::InterWindingInsulation, true);
-    const Figure k = p.k && *p.k >= 1 ? Figure{static_cast<double>(*p.k), {}} : Missing(CoreEntry::Interfaces);
+    const Figure k = p.k && *p.k >= 1 ? Figure{static_cast<double>(*p.k), {}, {}} : Missing(CoreEntry::Interfaces);
 
     const Figure w1 = Positive(d.Turns1, RecordValue::Turns1);
     const Figure w2 = Positive(d.Turns2, RecordValue::Turns2);
@@ -102,94 +119,180 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
     const Figure f = Positive(d.LowestFrequency, RecordValue::LowestFrequency);
 
     SingleEndedFigures s;
+    const sym::WindingSymbols& one = sym::kWinding[Winding::First];
+    const sym::WindingSymbols& two = sym::kWinding[Winding::Second];
+    const Operand oa = Of(sym::kTongueWidth, a);
+    const Operand olm = Of(sym::kMagneticPathLength, lm);
+    const Operand omu = Of(sym::kPermeability, mu);
+    const Operand obmax = Of(sym::kMaxFluxDensity, bmax);
+    const Operand ori = Of(sym::kValveResistance, ri);
+    const Operand oc = Of(sym::kInterWindingInsulation, c);
+    const Operand ok = Of(sym::kInterfaces, k);
+    const Operand ow1{one.turns, d.Turns1};
+    const Operand oh1{one.buildHeight, d.BuildHeight1};
+    const Operand oh2{two.buildHeight, d.BuildHeight2};
+    const Operand owall{sym::kBobbinWall, d.BobbinWall};
+    const Operand oarea{sym::kCoreArea, d.CoreArea};
+    const Operand oia{sym::kAnodeCurrent, d.AnodeCurrent};
+    const Operand orl{sym::kLoadResistance, d.LoadResistance};
+    const Operand on{sym::kTurnsRatio, d.TurnsRatio};
 
     // Copper. The bobbin is a rectangle round the tongue and the stack; each
     // turn at a height x above the bobbin is longer by 2 pi x for its rounded
     // corners, so a winding's mean turn is taken at the middle of its build.
-    s.stack = Form({&a, &area}, [&] { return 100 * X(area) / X(a); });
+    // The stack in mm from the area in cm²: 100 mm² to the cm².
+    s.stack = Form({&a, &area}, {sym::kStack, "100 × {} ÷ {}", {oarea, oa}}, [&] { return 100 * X(area) / X(a); });
+    const Operand ob = Of(sym::kStack, s.stack);
     const std::initializer_list<const Figure*> turnNeeds{&a, &c, &k, &s.stack, &wall, &h1, &h2};
     const auto bobbinRound = [&] { return 2 * (X(a) + X(s.stack)) + 8 * X(wall); };
     if (p.k && *p.k >= 2) {
         // Sections spread over the whole build share one mean turn.
-        s.meanTurn1 = Form(turnNeeds, [&] { return bobbinRound() + kPi * (X(h1) + X(h2) + X(k) * X(c)); });
+        s.meanTurn1 = Form(
+            turnNeeds,
+            {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × ({} + {} + {} × {})", {oa, ob, owall, oh1, oh2, ok, oc}},
+            [&] { return bobbinRound() + kPi * (X(h1) + X(h2) + X(k) * X(c)); });
         s.meanTurn2 = s.meanTurn1;
+        s.meanTurn2.formula.name = sym::kMeanTurn2;
     } else {
-        s.meanTurn1 = Form(turnNeeds, [&] { return bobbinRound() + kPi * X(h1); });
-        s.meanTurn2 = Form(turnNeeds, [&] { return bobbinRound() + 2 * kPi * (X(h1) + X(c)) + kPi * X(h2); });
+        s.meanTurn1 = Form(turnNeeds, {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × {}", {oa, ob, owall, oh1}},
+                           [&] { return bobbinRound() + kPi * X(h1); });
+        s.meanTurn2 = Form(
+            turnNeeds,
+            {sym::kMeanTurn2, "2 × ({} + {}) + 8 × {} + 2 × π × ({} + {}) + π × {}", {oa, ob, owall, oh1, oc, oh2}},
+            [&] { return bobbinRound() + 2 * kPi * (X(h1) + X(c)) + kPi * X(h2); });
     }
-    s.meanTurn = Form({&s.meanTurn1, &s.meanTurn2}, [&] { return (X(s.meanTurn1) + X(s.meanTurn2)) / 2; });
+    s.meanTurn =
+        Form({&s.meanTurn1, &s.meanTurn2},
+             {sym::kMeanTurn, "({} + {}) ÷ 2", {Of(sym::kMeanTurn1, s.meanTurn1), Of(sym::kMeanTurn2, s.meanTurn2)}},
+             [&] { return (X(s.meanTurn1) + X(s.meanTurn2)) / 2; });
 
-    const auto copper = [](const Figure& turns, const Figure& meanTurn, const Figure& diameter) {
-        return Form({&meanTurn, &turns, &diameter}, [&] {
-            const Extended section = kPi * X(diameter) * X(diameter) / 4;
-            return X(turns) * X(meanTurn) / 1000 / section / kCopperConductivity;
-        });
+    // Turns times the mean turn in mm, over 1000 for metres.
+    const auto copper = [](std::string_view name, const Operand& turnsSymbol, const Figure& turns,
+                           std::string_view meanTurnSymbol, const Figure& meanTurn, const Operand& diameterSymbol,
+                           const Figure& diameter) {
+        return Form({&meanTurn, &turns, &diameter},
+                    {name,
+                     "{} × {} × {} ÷ 1000 ÷ (π × {}² ÷ 4)",
+                     {kResistivityWritten, turnsSymbol, Of(meanTurnSymbol, meanTurn), diameterSymbol}},
+                    [&] {
+                        const Extended section = kPi * X(diameter) * X(diameter) / 4;
+                        return X(turns) * X(meanTurn) / 1000 / section / kCopperConductivity;
+                    });
     };
-    s.resistance1 = copper(w1, s.meanTurn1, d1);
-    s.resistance2 = copper(w2, s.meanTurn2, d2);
-    s.drop1 = Form({&s.resistance1, &ia}, [&] { return X(ia) * X(s.resistance1); });
-    s.reflectedLoad = Form({&s.resistance2, &rl, &n}, [&] { return (X(s.resistance2) + X(rl)) / (X(n) * X(n)); });
-    s.anodeLoadSeen = Form({&s.resistance1, &s.reflectedLoad}, [&] { return X(s.resistance1) + X(s.reflectedLoad); });
+    s.resistance1 =
+        copper(sym::kResistance1, ow1, w1, sym::kMeanTurn1, s.meanTurn1, {one.diameter, d.WireDiameter1}, d1);
+    s.resistance2 = copper(sym::kResistance2, {two.turns, d.Turns2}, w2, sym::kMeanTurn2, s.meanTurn2,
+                           {two.diameter, d.WireDiameter2}, d2);
+    const Operand or1 = Of(sym::kResistance1, s.resistance1);
+    const Operand or2 = Of(sym::kResistance2, s.resistance2);
+    s.drop1 =
+        Form({&s.resistance1, &ia}, {sym::kDrop1, "{} × {}", {oia, or1}}, [&] { return X(ia) * X(s.resistance1); });
+    s.reflectedLoad = Form({&s.resistance2, &rl, &n}, {sym::kReflectedLoad, "({} + {}) ÷ {}²", {or2, orl, on}},
+                           [&] { return (X(s.resistance2) + X(rl)) / (X(n) * X(n)); });
+    s.anodeLoadSeen =
+        Form({&s.resistance1, &s.reflectedLoad}, {sym::kAnodeLoadSeen, "{} + ({} + {}) ÷ {}²", {or1, or2, orl, on}},
+             [&] { return X(s.resistance1) + X(s.reflectedLoad); });
     s.efficiency = Form({&s.resistance1, &s.resistance2, &rl, &n},
+                        {sym::kEfficiency, "{} ÷ ({} + {} + {}² × {}) × 100", {orl, orl, or2, on, or1}},
                         [&] { return X(rl) / (X(rl) + X(s.resistance2) + X(n) * X(n) * X(s.resistance1)) * 100; });
+    const Formula copperLoss{sym::kCopperLoss, "−10 × lg({} ÷ 100)", {Of(sym::kEfficiency, s.efficiency)}};
     if (s.efficiency.value)
-        s.copperLoss = StoredOrZero(-10 * std::log10(X(s.efficiency) / 100));
+        s.copperLoss = StoredOrZero(-10 * std::log10(X(s.efficiency) / 100), copperLoss);
     else
-        s.copperLoss = s.efficiency;
+        s.copperLoss = Missing(s.efficiency.shortfall, copperLoss);
 
     // The flux at the lowest frequency and full power, and what is left of
-    // the steel's limit for the anode current.
-    s.acFlux = Form({&ua, &f, &w1, &area}, [&] { return X(ua) / (2 * kPi * X(f) * X(w1) * X(area) / 10000); });
+    // the steel's limit for the anode current. The area in cm² is 10⁴ of the m².
+    s.acFlux =
+        Form({&ua, &f, &w1, &area},
+             {sym::kAcFlux,
+              "{} ÷ (2 × π × {} × {} × {}) × 10000",
+              {{sym::kAmplitudeVoltage, d.AmplitudeVoltage}, {sym::kLowestFrequency, d.LowestFrequency}, ow1, oarea}},
+             [&] { return X(ua) / (2 * kPi * X(f) * X(w1) * X(area) / 10000); });
+    const Operand oac = Of(sym::kAcFlux, s.acFlux);
+    const Formula headroom{{}, "{} − {}", {obmax, oac}};
     if (const Figure* missing = FirstMissing({&bmax, &s.acFlux})) {
-        s.headroom = Missing(missing->shortfall);
+        s.headroom = Missing(missing->shortfall, headroom);
     } else {
         const Extended left = X(bmax) - X(s.acFlux);
-        s.headroom = left > 0 ? Stored(left) : Missing(NoHeadroom{});
+        s.headroom = left > 0 ? Stored(left, headroom) : Missing(NoHeadroom{}, headroom);
     }
 
     // The gap takes the anode current's flux down to the headroom; steel that
-    // already does so needs none.
-    s.magnetisingGap = Form({&s.headroom, &w1, &ia}, [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
-    s.ironPath = Form({&lm, &mu}, [&] { return X(lm) / X(mu); });
+    // already does so needs none. Lengths in m come out as mm times 1000.
+    s.magnetisingGap =
+        Form({&s.headroom, &w1, &ia}, {{}, "{} × {} × {} ÷ ({} − {}) × 1000", {kMu0Written, ow1, oia, obmax, oac}},
+             [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
+    s.ironPath = Form({&lm, &mu}, {{}, "{} ÷ {}", {olm, omu}}, [&] { return X(lm) / X(mu); });
+    const Formula gap{
+        sym::kGap, "{} × {} × {} ÷ ({} − {}) × 1000 − {} ÷ {}", {kMu0Written, ow1, oia, obmax, oac, olm, omu}};
     if (const Figure* missing = FirstMissing({&s.headroom, &lm, &mu, &s.magnetisingGap, &s.ironPath}))
-        s.gap = Missing(missing->shortfall);
+        s.gap = Missing(missing->shortfall, gap);
     else if (X(s.magnetisingGap) > X(s.ironPath))
-        s.gap = Stored(X(s.magnetisingGap) - X(s.ironPath));
+        s.gap = Stored(X(s.magnetisingGap) - X(s.ironPath), gap);
     else
-        s.gap = {0.0, {}};
+        s.gap = {0.0, {}, gap};
+    const Operand ogap = Of(sym::kGap, s.gap);
     // An E-I core butted through a spacer: the magnetic path crosses it twice.
+    const Formula spacer{sym::kSpacer, "{} ÷ 2", {ogap}};
     if (s.gap.value && *s.gap.value > 0)
-        s.spacer = Stored(X(s.gap) / 2);
+        s.spacer = Stored(X(s.gap) / 2, spacer);
     else
-        s.spacer = s.gap;
+        s.spacer = {s.gap.value, s.gap.shortfall, spacer};
 
-    const auto magneticLength = [&] { return (X(s.gap) + X(s.ironPath)) / 1000; }; // m
-    s.dcFlux = Form({&s.gap, &w1, &ia}, [&] { return kMu0 * X(w1) * X(ia) / magneticLength(); });
+    // The air the flux crosses, in m; the area in cm² is 10⁴ of the m².
+    const auto magneticLength = [&] { return (X(s.gap) + X(s.ironPath)) / 1000; };
+    s.dcFlux = Form({&s.gap, &w1, &ia},
+                    {sym::kDcFlux, "{} × {} × {} ÷ ({} + {} ÷ {}) × 1000", {kMu0Written, ow1, oia, ogap, olm, omu}},
+                    [&] { return kMu0 * X(w1) * X(ia) / magneticLength(); });
     s.inductance1 =
-        Form({&s.gap, &w1, &area}, [&] { return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / magneticLength(); });
+        Form({&s.gap, &w1, &area},
+             {sym::kInductance1, "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {kMu0Written, ow1, oarea, ogap, olm, omu}},
+             [&] { return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / magneticLength(); });
 
     // At low frequencies the primary inductance shunts the valve, with winding
     // 1's copper, in parallel with the reflected load.
-    s.lowSideResistance = Form({&ri, &s.resistance1, &s.reflectedLoad}, [&] {
-        const Extended source = X(ri) + X(s.resistance1);
-        return source * X(s.reflectedLoad) / (source + X(s.reflectedLoad));
-    });
+    const Operand oreflected = Of(sym::kReflectedLoad, s.reflectedLoad);
+    s.lowSideResistance =
+        Form({&ri, &s.resistance1, &s.reflectedLoad},
+             {sym::kLowSideResistance, "({} + {}) × {} ÷ ({} + {} + {})", {ori, or1, oreflected, ori, or1, oreflected}},
+             [&] {
+                 const Extended source = X(ri) + X(s.resistance1);
+                 return source * X(s.reflectedLoad) / (source + X(s.reflectedLoad));
+             });
     s.lowCutoff = Form({&s.inductance1, &s.lowSideResistance},
+                       {sym::kLowCutoff,
+                        "{} ÷ (2 × π × {})",
+                        {Of(sym::kLowSideResistance, s.lowSideResistance), Of(sym::kInductance1, s.inductance1)}},
                        [&] { return X(s.lowSideResistance) / (2 * kPi * X(s.inductance1)); });
 
     // At high frequencies the leakage inductance stands in series between the
     // valve and the load. Each interface carries 1/k of the ampere-turns.
+    const Formula windingLengthFormula{
+        sym::kWindingLength, "{} − 2 × ({} + 2)", {{sym::kBobbinLength, d.BobbinLength}, owall}};
     const Extended windingLength =
         static_cast<Extended>(d.BobbinLength) - 2 * (static_cast<Extended>(d.BobbinWall) + 2);
     if (!std::isfinite(d.BobbinLength) || !std::isfinite(d.BobbinWall) || !(windingLength > 0))
-        s.windingLength = Missing(RecordValue::WindingLength);
+        s.windingLength = Missing(RecordValue::WindingLength, windingLengthFormula);
     else
-        s.windingLength = Stored(windingLength);
-    s.leakageInductance = Form({&s.meanTurn, &s.windingLength, &w1}, [&] {
-        const Extended spread = X(k) * X(c) + (X(h1) + X(h2)) / 3;
-        return kMu0 * X(w1) * X(w1) * X(s.meanTurn) * spread / (X(k) * X(k) * X(s.windingLength));
-    });
-    s.highCutoff = Form({&s.leakageInductance, &ri, &s.anodeLoadSeen},
-                        [&] { return (X(ri) + X(s.anodeLoadSeen)) / (2 * kPi * X(s.leakageInductance)); });
+        s.windingLength = Stored(windingLength, windingLengthFormula);
+    // μ0 in H/m times mm × mm ÷ mm leaves H per thousand, the mH shown; Ω over
+    // mH below gives kHz.
+    s.leakageInductance =
+        Form({&s.meanTurn, &s.windingLength, &w1},
+             {sym::kLeakageInductance,
+              "{} × {}² × {} × ({} × {} + ({} + {}) ÷ 3) ÷ ({}² × {})",
+              {kMu0Written, ow1, Of(sym::kMeanTurn, s.meanTurn), ok, oc, oh1, oh2, ok,
+               Of(sym::kWindingLength, s.windingLength)}},
+             [&] {
+                 const Extended spread = X(k) * X(c) + (X(h1) + X(h2)) / 3;
+                 return kMu0 * X(w1) * X(w1) * X(s.meanTurn) * spread / (X(k) * X(k) * X(s.windingLength));
+             });
+    s.highCutoff =
+        Form({&s.leakageInductance, &ri, &s.anodeLoadSeen},
+             {sym::kHighCutoff,
+              "({} + {}) ÷ (2 × π × {})",
+              {ori, Of(sym::kAnodeLoadSeen, s.anodeLoadSeen), Of(sym::kLeakageInductance, s.leakageInductance)}},
+             [&] { return (X(ri) + X(s.anodeLoadSeen)) / (2 * kPi * X(s.leakageInductance)); });
     return s;
 }

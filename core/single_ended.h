@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "formula_text.h"
 #include "transformer_design.h"
 
 // What the builder tells about the core, the valve and the winding order, in
@@ -58,6 +59,7 @@ using Shortfall = std::variant<OutOfRange, NoHeadroom, CoreEntry, RecordValue>;
 struct Figure {
     std::optional<double> value;
     Shortfall shortfall; // meaningful only without a value
+    Formula formula;     // how the value is worked out, written beside the arithmetic that works it out
 };
 
 // Every figure in the unit its label shows. Each working value is a double as

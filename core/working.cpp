@@ -6,80 +6,43 @@
 #include <string_view>
 
 #include "figure_text.h"
+#include "formula_text.h"
 #include "number_text.h"
 #include "standard_wire.h"
+#include "symbols.h"
 #include "whole_numbers.h"
 #include "window_fill.h"
 
 namespace {
 
-// A symbol and its value; a constant has no symbol and is written as its number.
-struct Operand {
-    std::string_view symbol;
-    double value;
-};
+namespace sym = symbol;
 
-Operand Constant(double value)
+Working Write(const Formula& formula, double result, char separator)
 {
-    return {{}, value};
+    return WorkingOf(formula, NumberToDisplayText(result, separator), separator);
 }
-
-// The pattern with each "{}" replaced by the next operand, as its symbol or as
-// its number.
-std::string Fill(std::string_view pattern, std::initializer_list<Operand> operands, bool symbols, char separator)
-{
-    std::string out;
-    auto operand = operands.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "{}") == 0 && operand != operands.end()) {
-            out += symbols && !operand->symbol.empty() ? std::string(operand->symbol)
-                                                       : OperandText(operand->value, separator);
-            ++operand;
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
-Working Write(std::string_view name, std::string_view pattern, std::initializer_list<Operand> operands, double result,
-              char separator)
-{
-    return {std::string(name), Fill(pattern, operands, true, separator), Fill(pattern, operands, false, separator),
-            NumberToDisplayText(result, separator)};
-}
-
-// The symbols of one winding's figures.
-struct WindingSymbols {
-    std::string_view turns, diameter, pitchFactor, turnsPerLayer, layers, buildHeight, insulationHeight;
-};
-
-constexpr PerWinding<WindingSymbols> kWindingSymbols{{{
-    {"w1", "d1", "kу1", "n1", "m1", "h1", "hиз1"},
-    {"w2", "d2", "kу2", "n2", "m2", "h2", "hиз2"},
-}}};
 
 // The usable length of the bobbin over the pitch, as the turns per layer are worked out.
 Working TurnsPerLayerWorking(Winding winding, const TransformerDesign& d, char separator)
 {
-    const WindingSymbols& s = kWindingSymbols[winding];
+    const sym::WindingSymbols& s = sym::kWinding[winding];
     const WindingFigures w = FiguresOf(d, winding);
-    return Write(s.turnsPerLayer, "({} − ({} + {}) × {}) ÷ ({} × {})",
-                 {{"Lк", d.BobbinLength},
-                  {"δк", d.BobbinWall},
-                  Constant(2),
-                  Constant(2),
-                  {s.pitchFactor, w.pitchFactor},
-                  {s.diameter, w.wireDiameter}},
+    return Write({s.turnsPerLayer,
+                  "({} − ({} + {}) × {}) ÷ ({} × {})",
+                  {{sym::kBobbinLength, d.BobbinLength},
+                   {sym::kBobbinWall, d.BobbinWall},
+                   Constant(2),
+                   Constant(2),
+                   {s.pitchFactor, w.pitchFactor},
+                   {s.diameter, w.wireDiameter}}},
                  w.turnsPerLayer, separator);
 }
 
 Working LayersWorking(Winding winding, const TransformerDesign& d, char separator)
 {
-    const WindingSymbols& s = kWindingSymbols[winding];
+    const sym::WindingSymbols& s = sym::kWinding[winding];
     const WindingFigures w = FiguresOf(d, winding);
-    return Write(s.layers, "{} ÷ {}", {{s.turns, w.turns}, {s.turnsPerLayer, w.turnsPerLayer}}, w.layers, separator);
+    return Write({s.layers, "{} ÷ {}", {{s.turns, w.turns}, {s.turnsPerLayer, w.turnsPerLayer}}}, w.layers, separator);
 }
 
 std::string WholeText(const std::optional<double>& figure, char separator)
@@ -91,25 +54,46 @@ std::string WholeText(const std::optional<double>& figure, char separator)
 
 Working WorkingOf(ShownResult which, const TransformerDesign& d, char separator)
 {
+    const sym::WindingSymbols& first = sym::kWinding[Winding::First];
     switch (which) {
     case ShownResult::TurnsRatio:
-        return Write("Kтр", "√({} ÷ {}) × {}", {{"Rн", d.LoadResistance}, {"Rа", d.AnodeLoadResistance}, Constant(1.1)},
+        return Write({sym::kTurnsRatio,
+                      "√({} ÷ {}) × {}",
+                      {{sym::kLoadResistance, d.LoadResistance},
+                       {sym::kAnodeLoadResistance, d.AnodeLoadResistance},
+                       Constant(1.1)}},
                      d.TurnsRatio, separator);
     case ShownResult::AmplitudeVoltage:
-        return Write("Uа", "√({} × {} × {})", {Constant(2), {"P", d.OutputPower}, {"Rа", d.AnodeLoadResistance}},
-                     d.AmplitudeVoltage, separator);
+        return Write(
+            {sym::kAmplitudeVoltage,
+             "√({} × {} × {})",
+             {Constant(2), {sym::kOutputPower, d.OutputPower}, {sym::kAnodeLoadResistance, d.AnodeLoadResistance}}},
+            d.AmplitudeVoltage, separator);
     case ShownResult::Turns1:
-        return Write("w1", "{} ÷ ({} × {}) × {}",
-                     {{"Uа", d.AmplitudeVoltage}, {"f", d.LowestFrequency}, {"S", d.CoreArea}, Constant(3000)},
+        return Write({first.turns,
+                      "{} ÷ ({} × {}) × {}",
+                      {{sym::kAmplitudeVoltage, d.AmplitudeVoltage},
+                       {sym::kLowestFrequency, d.LowestFrequency},
+                       {sym::kCoreArea, d.CoreArea},
+                       Constant(3000)}},
                      d.Turns1, separator);
     case ShownResult::Turns2:
-        return Write("w2", "{} × {}", {{"w1", d.Turns1}, {"Kтр", d.TurnsRatio}}, d.Turns2, separator);
+        return Write({sym::kWinding[Winding::Second].turns,
+                      "{} × {}",
+                      {{first.turns, d.Turns1}, {sym::kTurnsRatio, d.TurnsRatio}}},
+                     d.Turns2, separator);
     case ShownResult::Current2:
-        return Write("I2", "√({} ÷ {})", {{"P", d.OutputPower}, {"Rн", d.LoadResistance}}, d.Current2, separator);
+        return Write({sym::kCurrent2,
+                      "√({} ÷ {})",
+                      {{sym::kOutputPower, d.OutputPower}, {sym::kLoadResistance, d.LoadResistance}}},
+                     d.Current2, separator);
     case ShownResult::WireDiameter1:
-        return Write("d1", "√{} × {}", {{"Iа", d.AnodeCurrent}, Constant(0.8)}, d.WireDiameter1, separator);
+        return Write({first.diameter, "√{} × {}", {{sym::kAnodeCurrent, d.AnodeCurrent}, Constant(0.8)}},
+                     d.WireDiameter1, separator);
     case ShownResult::WireDiameter2:
-        return Write("d2", "√{} × {}", {{"I2", d.Current2}, Constant(0.7)}, d.WireDiameter2, separator);
+        return Write(
+            {sym::kWinding[Winding::Second].diameter, "√{} × {}", {{sym::kCurrent2, d.Current2}, Constant(0.7)}},
+            d.WireDiameter2, separator);
     case ShownResult::TurnsPerLayer1: return TurnsPerLayerWorking(Winding::First, d, separator);
     case ShownResult::Layers1: return LayersWorking(Winding::First, d, separator);
     case ShownResult::TurnsPerLayer2: return TurnsPerLayerWorking(Winding::Second, d, separator);
@@ -120,20 +104,14 @@ Working WorkingOf(ShownResult which, const TransformerDesign& d, char separator)
 
 Working FitWorking(Winding winding, const TransformerDesign& d, char separator)
 {
-    const WindingSymbols& s = kWindingSymbols[winding];
+    const sym::WindingSymbols& s = sym::kWinding[winding];
     const WindingStack stack = StackOf(d, winding);
-    return Write(
-        {}, "{} + {} + {}",
-        {{"δк", d.BobbinWall}, {s.buildHeight, stack.buildHeight}, {s.insulationHeight, stack.insulationHeight}},
-        HeightWithWall(d.BobbinWall, stack), separator);
-}
-
-std::string WorkingLine(const Working& working)
-{
-    std::string line;
-    if (!working.name.empty())
-        line = working.name + " = ";
-    return line + working.formula + " = " + working.numbers + " = " + working.result;
+    return Write({{},
+                  "{} + {} + {}",
+                  {{sym::kBobbinWall, d.BobbinWall},
+                   {s.buildHeight, stack.buildHeight},
+                   {s.insulationHeight, stack.insulationHeight}}},
+                 HeightWithWall(d.BobbinWall, stack), separator);
 }
 
 std::string ResultToolTip(ShownResult which, const TransformerDesign& d, char separator)
@@ -206,12 +184,15 @@ std::string JointVerdictToolTip(const TransformerDesign& d, char separator)
     const WindingStack first = StackOf(d, Winding::First);
     const WindingStack second = StackOf(d, Winding::Second);
     const double height = HeightTogether(d.BobbinWall, first, second);
-    const Working working = Write({}, "{} + {} + {} + {} + {}",
-                                  {{"δк", d.BobbinWall},
-                                   {"h1", first.buildHeight},
-                                   {"hиз1", first.insulationHeight},
-                                   {"h2", second.buildHeight},
-                                   {"hиз2", second.insulationHeight}},
+    const sym::WindingSymbols& one = sym::kWinding[Winding::First];
+    const sym::WindingSymbols& two = sym::kWinding[Winding::Second];
+    const Working working = Write({{},
+                                   "{} + {} + {} + {} + {}",
+                                   {{sym::kBobbinWall, d.BobbinWall},
+                                    {one.buildHeight, first.buildHeight},
+                                    {one.insulationHeight, first.insulationHeight},
+                                    {two.buildHeight, second.buildHeight},
+                                    {two.insulationHeight, second.insulationHeight}}},
                                   height, separator);
     return WorkingLine(working) + "\n" + HeightAgainstWindow(height, d.WindowHeight, separator);
 }

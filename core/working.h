@@ -3,18 +3,9 @@
 #include <string>
 
 #include "calculation.h"
+#include "formula_text.h"
 #include "transformer_design.h"
 #include "winding.h"
-
-// How a figure was worked out, so that the builder need not take it on trust:
-// the formula in symbols, the same formula with this calculation's numbers, and
-// the result, each number as the result labels write it.
-struct Working {
-    std::string name;    // "w1"; empty where the working names no result
-    std::string formula; // "Uа ÷ (f × S) × 3000"
-    std::string numbers; // "223,606797749979 ÷ (30 × 10) × 3000"
-    std::string result;  // "2236,06797749979"
-};
 
 // The working of a shown result from the record as it stands right after the
 // result was stored.
@@ -23,9 +14,6 @@ Working WorkingOf(ShownResult which, const TransformerDesign& design, char decim
 // The fit test of a winding: the wall, the build height and the
 // insulation height added up.
 Working FitWorking(Winding winding, const TransformerDesign& design, char decimalSeparator);
-
-// "w1 = Uа ÷ (f × S) × 3000 = 223,6… ÷ (30 × 10) × 3000 = 2236,06797749979"
-std::string WorkingLine(const Working& working);
 
 // A result label's tooltip: the working line, and for the diameters the standard
 // wire, for the turns the turns to wind, for the turns per layer and the layers

@@ -7,9 +7,12 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QList>
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "core_page.h"
+#include "pages.h"
 
 namespace {
 
@@ -50,24 +53,34 @@ void WriteMember(QByteArray& out, const char* indent, std::string_view key, QByt
     out += last ? "\n" : ",\n";
 }
 
-template <std::size_t N>
-void WriteGroup(QByteArray& out, const char* name, const std::array<std::string_view, N>& keys,
-                QList<QByteArrayView>::const_iterator& value, bool last)
+template <typename Keys>
+void WriteGroup(QByteArray& out, std::string_view name, const Keys& keys, QList<QByteArrayView>::const_iterator& value,
+                bool last)
 {
     out += "    \"";
-    out += name;
+    out.append(name.data(), static_cast<qsizetype>(name.size()));
     out += "\": {\n";
-    for (std::size_t i = 0; i < N; ++i)
-        WriteMember(out, "        ", keys[i], *value++, i + 1 == N);
+    std::size_t written = 0;
+    for (const std::string_view key : keys)
+        WriteMember(out, "        ", key, *value++, ++written == std::size(keys));
     out += last ? "    }\n" : "    },\n";
 }
 
-std::array<std::string_view, 7> CoreKeys()
+std::vector<std::string_view> KeysOf(const PageDeclaration& page)
 {
-    std::array<std::string_view, 7> keys;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i] = kCoreEntryRows[i].key;
+    std::vector<std::string_view> keys;
+    for (const EntryRow& row : page.entries)
+        keys.push_back(row.key);
     return keys;
+}
+
+// A page's texts, one for each of its entries, empty where the design has none.
+std::vector<QString> TextsOf(const DesignTexts& texts, const PageDeclaration& page)
+{
+    std::vector<QString> shown(page.entries.size());
+    if (const auto found = texts.pages.find(page.key); found != texts.pages.end())
+        std::copy_n(found->second.begin(), std::min(found->second.size(), shown.size()), shown.begin());
+    return shown;
 }
 
 FileProblem Problem(const QString& reason)
@@ -76,9 +89,8 @@ FileProblem Problem(const QString& reason)
 }
 
 // Fills the texts of one group from its object, if the design has one.
-template <std::size_t N>
-std::optional<FileProblem> ReadGroup(const QJsonObject& design, std::string_view name,
-                                     const std::array<std::string_view, N>& keys, std::array<QString, N>& texts)
+template <typename Keys, typename Texts>
+std::optional<FileProblem> ReadGroup(const QJsonObject& design, std::string_view name, const Keys& keys, Texts& texts)
 {
     const QJsonValue group = design.value(Key(name));
     if (group.isUndefined())
@@ -86,7 +98,7 @@ std::optional<FileProblem> ReadGroup(const QJsonObject& design, std::string_view
     if (!group.isObject())
         return Problem(QStringLiteral("«%1» не объект").arg(Key(name)));
     const QJsonObject members = group.toObject();
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
         const QJsonValue value = members.value(Key(keys[i]));
         if (value.isUndefined())
             continue;
@@ -99,6 +111,14 @@ std::optional<FileProblem> ReadGroup(const QJsonObject& design, std::string_view
 
 } // namespace
 
+PageTexts EmptyPageTexts()
+{
+    PageTexts texts;
+    for (const PageDeclaration* page : DeclaredPages())
+        texts[std::string(page->key)].resize(page->entries.size());
+    return texts;
+}
+
 QByteArray WriteDesign(const DesignTexts& texts)
 {
     // Qt's writer would sort an object's keys: it only escapes the texts here,
@@ -106,8 +126,9 @@ QByteArray WriteDesign(const DesignTexts& texts)
     QJsonArray values{texts.decimalSymbol};
     for (const QString& text : texts.entries)
         values.append(text);
-    for (const QString& text : texts.core)
-        values.append(text);
+    for (const PageDeclaration* page : DeclaredPages())
+        for (const QString& text : TextsOf(texts, *page))
+            values.append(text);
     const QByteArray array = QJsonDocument(values).toJson(QJsonDocument::Compact);
     const QList<QByteArrayView> quoted = StringsOf(array);
     auto value = quoted.cbegin();
@@ -118,8 +139,11 @@ QByteArray WriteDesign(const DesignTexts& texts)
     WriteMember(out, "    ", "format", "\"otcalc-design\"", false);
     WriteMember(out, "    ", "version", QByteArray::number(kVersion), false);
     WriteMember(out, "    ", "decimalSymbol", *value++, false);
-    WriteGroup(out, "entries", kEntryKeys, value, false);
-    WriteGroup(out, "core", CoreKeys(), value, true);
+    WriteGroup(out, "entries", kEntryKeys, value, DeclaredPages().empty());
+    for (std::size_t i = 0; i < DeclaredPages().size(); ++i) {
+        const PageDeclaration& page = *DeclaredPages()[i];
+        WriteGroup(out, page.key, KeysOf(page), value, i + 1 == DeclaredPages().size());
+    }
     out += "}\n";
     return out;
 }
@@ -152,7 +176,8 @@ std::variant<DesignTexts, FileProblem> ReadDesign(const QByteArray& bytes)
     texts.decimalSymbol = symbol.toString();
     if (auto problem = ReadGroup(design, "entries", kEntryKeys, texts.entries))
         return *problem;
-    if (auto problem = ReadGroup(design, "core", CoreKeys(), texts.core))
-        return *problem;
+    for (const PageDeclaration* page : DeclaredPages())
+        if (auto problem = ReadGroup(design, page->key, KeysOf(*page), texts.pages[std::string(page->key)]))
+            return *problem;
     return texts;
 }

@@ -53,7 +53,8 @@ DesignTexts InDecimalSymbol(DesignTexts texts, const QString& decimalSymbol)
         return texts;
     for (QString& text : texts.entries)
         text = Rewritten(text, *savedSeparator, *decimalSeparator);
-    for (QString& text : texts.core)
-        text = Rewritten(text, *savedSeparator, *decimalSeparator);
+    for (auto& [key, page] : texts.pages)
+        for (QString& text : page)
+            text = Rewritten(text, *savedSeparator, *decimalSeparator);
     return texts;
 }

@@ -2,14 +2,23 @@
 
 #include <QString>
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
+
+// The texts of each declared page's entries, by the page's key, each in the
+// order of its entry rows; every page is there, its texts empty at first.
+using PageTexts = std::map<std::string, std::vector<QString>, std::less<>>;
+
+PageTexts EmptyPageTexts();
 
 // A design as its entry fields hold it: every text exactly as typed, and the
 // decimal symbol the window read them with.
 struct DesignTexts {
     QString decimalSymbol;
     std::array<QString, 10> entries; // page "Расчет", in row order
-    std::array<QString, 7> core;     // page "Магнитопровод", in the order of kCoreEntryRows
+    PageTexts pages = EmptyPageTexts();
     bool operator==(const DesignTexts&) const = default;
 };
 

@@ -19,7 +19,7 @@ void CheckWrittenAndReadAgain(const DesignTexts& texts)
         std::abort();
 }
 
-// Cuts the bytes into the seventeen texts and the symbol at each zero byte.
+// Cuts the bytes into the texts and the symbol at each zero byte.
 DesignTexts TextsFrom(const QByteArray& bytes)
 {
     const QList<QByteArray> parts = bytes.split('\0');
@@ -29,8 +29,9 @@ DesignTexts TextsFrom(const QByteArray& bytes)
     texts.decimalSymbol = take();
     for (QString& text : texts.entries)
         text = take();
-    for (QString& text : texts.core)
-        text = take();
+    for (auto& [key, page] : texts.pages)
+        for (QString& text : page)
+            text = take();
     return texts;
 }
 

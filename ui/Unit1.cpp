@@ -17,13 +17,13 @@
 #include <variant>
 
 #include "accessible_names.h"
-#include "core_page.h"
 #include "decimal_symbol.h"
+#include "declared_page.h"
 #include "entry_mark.h"
 #include "file_dialogs.h"
-#include "magnetic_page.h"
 #include "message_boxes.h"
 #include "number_text.h"
+#include "pages.h"
 #include "report_file.h"
 #include "report_printer.h"
 #include "ui_Unit1.h"
@@ -41,13 +41,13 @@ constexpr QSize kOuterSize(726, 480);
 constexpr QPoint kOuterPosition(323, 149);
 
 // A row of the entry grid, in the order the entries are read.
-struct EntryRow {
+struct EntryFieldRow {
     EntryField* Ui_TForm1::*field;
     double TransformerDesign::*member;
     const char* notice;
 };
 
-const std::array<EntryRow, 10> kEntryRows{{
+const std::array<EntryFieldRow, 10> kEntryRows{{
     {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!"},
     {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!"},
     {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!"},
@@ -67,13 +67,13 @@ using RowShows = std::variant<ShownResult, Winding, BothWindings>;
 
 // A row of the result column: what it shows, its value label and its caption
 // label.
-struct ResultRow {
+struct ResultLabelRow {
     RowShows shows;
     QLabel* Ui_TForm1::*value;
     QLabel* Ui_TForm1::*caption;
 };
 
-const std::array<ResultRow, 14> kResultRows{{
+const std::array<ResultLabelRow, 14> kResultRows{{
     {ShownResult::TurnsRatio, &Ui_TForm1::Label25, &Ui_TForm1::Label11},
     {ShownResult::AmplitudeVoltage, &Ui_TForm1::Label26, &Ui_TForm1::Label12},
     {ShownResult::Turns1, &Ui_TForm1::Label27, &Ui_TForm1::Label13},
@@ -95,7 +95,7 @@ const std::array<ResultRow, 14> kResultRows{{
 QLabel* ValueLabelOf(const Ui_TForm1& form, RowShows shows)
 {
     const auto row =
-        std::find_if(kResultRows.begin(), kResultRows.end(), [&](const ResultRow& r) { return r.shows == shows; });
+        std::find_if(kResultRows.begin(), kResultRows.end(), [&](const ResultLabelRow& r) { return r.shows == shows; });
     return form.*(row->value);
 }
 
@@ -138,6 +138,10 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     files_(*this, this, boxes_, dialogs)
 {
     ui->setupUi(this);
+    for (const PageDeclaration* declaration : DeclaredPages()) {
+        QWidget* sheet = ui->PageControl1->widget(static_cast<int>(2 + pages_.size()));
+        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size())});
+    }
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
     TieResultsToCaptions();
@@ -147,7 +151,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     LetPage1Scroll();
     boxes_.KeepFocusWithin(ui->PageControl1);
     // Editing a refused entry takes back what its mark says of it.
-    for (const EntryRow& row : kEntryRows) {
+    for (const EntryFieldRow& row : kEntryRows) {
         QLineEdit* entry = (*ui).*(row.field);
         connect(entry, &QLineEdit::textChanged, this, [entry] { MarkEntry(entry, false, QString()); });
     }
@@ -182,9 +186,9 @@ void TForm1::Button1Click()
     // From here on the record may change; the page of the core shows it again
     // only once the calculation has run to its end.
     designComplete_ = false;
-    const auto refreshAtTheEnd = qScopeGuard([this] { RefreshMagneticPage(); });
+    const auto refreshAtTheEnd = qScopeGuard([this] { RefreshPages(); });
 
-    for (const EntryRow& row : kEntryRows) {
+    for (const EntryFieldRow& row : kEntryRows) {
         const std::string text = ((*ui).*(row.field))->text().toStdString();
         const EntryReading reading = EntryToNumber(text, commandSeparator_);
         QLineEdit* entry = (*ui).*(row.field);
@@ -249,20 +253,20 @@ void TForm1::LoadReportView()
 
 void TForm1::NewClick()
 {
-    for (const EntryRow& row : kEntryRows)
+    for (const EntryFieldRow& row : kEntryRows)
         ((*ui).*(row.field))->clear();
     // The verdict labels keep their colour: only their text goes.
-    for (const ResultRow& row : kResultRows) {
+    for (const ResultLabelRow& row : kResultRows) {
         QLabel* label = (*ui).*(row.value);
         SetLabelText(label, QString());
         label->setToolTip(QString());
     }
     sketched_ = SketchedWindow{};
     ui->WindowSketch1->Clear();
-    // The core's own entries stay: they describe the core and the valve, which
-    // a builder keeps while varying the rest.
+    // The declared pages' entries stay: they describe the core and the valve,
+    // which a builder keeps while varying the rest.
     designComplete_ = false;
-    RefreshMagneticPage();
+    RefreshPages();
 }
 
 DesignTexts TForm1::FieldTexts() const
@@ -271,12 +275,8 @@ DesignTexts TForm1::FieldTexts() const
     texts.decimalSymbol = QString(QLatin1Char(decimalSeparator_));
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         texts.entries[i] = ((*ui).*(kEntryRows[i].field))->text();
-    texts.core = coreTexts_;
-    if (magneticPage_ != nullptr) {
-        const std::array<std::string, 7> core = magneticPage_->EntryTexts();
-        for (std::size_t i = 0; i < core.size(); ++i)
-            texts.core[i] = QString::fromStdString(core[i]);
-    }
+    for (const PageOnTab& page : pages_)
+        texts.pages[std::string(page.declaration->key)] = page.page != nullptr ? page.page->EntryQTexts() : page.texts;
     return texts;
 }
 
@@ -285,10 +285,16 @@ void TForm1::CalculateFrom(const DesignTexts& texts)
     NewClick();
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
-    if (magneticPage_ != nullptr)
-        magneticPage_->SetEntryTexts(texts.core);
-    else
-        coreTexts_ = texts.core;
+    for (PageOnTab& page : pages_) {
+        const auto found = texts.pages.find(page.declaration->key);
+        std::vector<QString> pageTexts(page.declaration->entries.size());
+        if (found != texts.pages.end())
+            std::copy_n(found->second.begin(), std::min(found->second.size(), pageTexts.size()), pageTexts.begin());
+        if (page.page != nullptr)
+            page.page->SetEntryTexts(pageTexts);
+        else
+            page.texts = std::move(pageTexts);
+    }
     Button1Click();
 }
 
@@ -340,24 +346,36 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
     return true;
 }
 
+DeclaredPage* TForm1::BuiltPage(const PageDeclaration& declaration) const
+{
+    for (const PageOnTab& page : pages_)
+        if (page.declaration == &declaration)
+            return page.page;
+    return nullptr;
+}
+
 void TForm1::PageChanged(int page)
 {
-    // The page of the core costs nothing at start: it is built when first shown.
-    if (ui->PageControl1->widget(page) == ui->TabSheet3 && magneticPage_ == nullptr)
-        BuildMagneticPage();
+    // A declared page costs nothing at start: it is built when first shown.
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (ui->PageControl1->widget(page) == pages_[i].sheet && pages_[i].page == nullptr)
+            BuildPage(i);
     FocusFirstControlOf(page);
 }
 
-void TForm1::BuildMagneticPage()
+void TForm1::BuildPage(std::size_t index)
 {
-    magneticPage_ = new MagneticPage(decimalSeparator_, ui->TabSheet3);
-    magneticPage_->SetEntryTexts(coreTexts_);
-    ui->TabSheet3->layout()->addWidget(magneticPage_);
+    PageOnTab& slot = pages_[index];
+    DeclaredPage* page = new DeclaredPage(*slot.declaration, decimalSeparator_, slot.sheet);
+    slot.page = page;
+    page->SetEntryTexts(slot.texts);
+    slot.sheet->layout()->addWidget(page);
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
-    magneticPage_->show();
-    connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
-    RefreshMagneticPage();
+    page->show();
+    connect(page, &DeclaredPage::EntryEdited, this,
+            [this, page] { page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_); });
+    page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_);
 }
 
 void TForm1::FocusFirstControlOf(int page)
@@ -373,25 +391,25 @@ void TForm1::FocusFirstControlOf(int page)
     else if (pageWidget == ui->TabSheet2)
         ui->RichEdit1->setFocus(Qt::TabFocusReason);
     else
-        magneticPage_->FirstEntry()->setFocus(Qt::TabFocusReason);
+        for (const PageOnTab& declared : pages_)
+            if (declared.sheet == pageWidget && declared.page != nullptr)
+                declared.page->FirstEntry()->setFocus(Qt::TabFocusReason);
 }
 
-void TForm1::RefreshMagneticPage()
+void TForm1::RefreshPages()
 {
-    if (magneticPage_ == nullptr)
-        return;
-    magneticPage_->Show(
-        WorkCorePage(designComplete_ ? &design_ : nullptr, magneticPage_->EntryTexts(), decimalSeparator_),
-        decimalSeparator_);
+    for (const PageOnTab& page : pages_)
+        if (page.page != nullptr)
+            page.page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_);
 }
 
 void TForm1::ReadDecimalSeparator()
 {
     decimalSeparator_ = DecimalSeparatorFrom(decimalSymbol_ ? decimalSymbol_() : QString());
-    if (magneticPage_ != nullptr) {
-        magneticPage_->UseDecimalSeparator(decimalSeparator_);
-        RefreshMagneticPage();
-    }
+    for (const PageOnTab& page : pages_)
+        if (page.page != nullptr)
+            page.page->UseDecimalSeparator(decimalSeparator_);
+    RefreshPages();
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -446,6 +464,6 @@ void TForm1::LetPage1Scroll()
 
 void TForm1::TieResultsToCaptions()
 {
-    for (const ResultRow& row : kResultRows)
+    for (const ResultLabelRow& row : kResultRows)
         TieToCaption((*ui).*(row.value), (*ui).*(row.caption));
 }

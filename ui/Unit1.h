@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "calculation.h"
 #include "design_files.h"
@@ -15,7 +16,8 @@
 
 class QKeyEvent;
 class QLabel;
-class MagneticPage;
+class DeclaredPage;
+struct PageDeclaration;
 class FileDialogs;
 class MessageBoxes;
 class ReportPrinter;
@@ -39,8 +41,8 @@ public:
     ~TForm1() override;
 
     const TransformerDesign& Design() const { return design_; }
-    // The page of the core, built when it is first shown; null until then.
-    MagneticPage* Magnetic() const { return magneticPage_; }
+    // A declared page, built when its tab is first shown; null until then.
+    DeclaredPage* BuiltPage(const PageDeclaration& declaration) const;
     char DecimalSeparator() const { return decimalSeparator_; }
     // Opens a design as Файл → Открыть does, without asking for the file.
     void OpenDesign(const QString& path) { files_.OpenFile(path); }
@@ -75,9 +77,9 @@ private:
     void LetPage1Scroll();
     void ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip);
     void PageChanged(int page);
-    void BuildMagneticPage();
+    void BuildPage(std::size_t page);
     void FocusFirstControlOf(int page);
-    void RefreshMagneticPage();
+    void RefreshPages();
 
     std::unique_ptr<Ui::TForm1> ui;
     FocusKeepingBoxes boxes_;
@@ -89,11 +91,17 @@ private:
     TransformerDesign design_;
     SketchedWindow sketched_;
     // Whether the record holds a calculation that ran all of its steps, which
-    // is what the page of the core works from.
+    // is what the declared pages work from.
     bool designComplete_ = false;
-    MagneticPage* magneticPage_ = nullptr;
-    // The texts of the page of the core's entries while the page is not built.
-    std::array<QString, 7> coreTexts_;
+    // A declared page on its tab, after the calculation's own two: built when
+    // the tab is first shown, its texts kept here until then.
+    struct PageOnTab {
+        const PageDeclaration* declaration;
+        QWidget* sheet;
+        DeclaredPage* page = nullptr;
+        std::vector<QString> texts;
+    };
+    std::vector<PageOnTab> pages_;
     bool framePlaced_ = false;
     DesignFiles files_;
 };

@@ -49,8 +49,8 @@ void CalculateCommand(benchmark::State& state)
     if (state.range(0) != 0) {
         window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
         const char* core[] = {"25", "150", "1000", "1,2", "1500", "0,1", "1"};
-        for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
-            const std::string_view key = kCoreEntryRows[i].key;
+        for (std::size_t i = 0; i < kCorePage.entries.size(); ++i) {
+            const std::string_view key = kCorePage.entries[i].key;
             window.findChild<QLineEdit*>(QString::fromUtf8(key.data(), qsizetype(key.size())))
                 ->setText(QString::fromLatin1(core[i]));
         }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calculation.h"
 #include "core_page.h"
@@ -33,20 +34,25 @@ TransformerDesign Calculated(TransformerDesign d)
     return d;
 }
 
-std::array<std::string, 7> WorkedTexts(char separator)
+std::vector<std::string> WorkedTexts(char separator)
 {
-    std::array<std::string, 7> texts{"25", "150", "1000", "1,2", "1500", "0,1", "1"};
+    std::vector<std::string> texts{"25", "150", "1000", "1,2", "1500", "0,1", "1"};
     for (std::string& text : texts)
         text = Separated(text, separator);
     return texts;
 }
 
-const ShownFigure& ResultOf(const CorePageView& view, CoreResult which)
+const EntryRow& EntryRowOf(CoreEntry entry)
+{
+    return kCorePage.entries[static_cast<std::size_t>(entry)];
+}
+
+const ShownFigure& ResultOf(const PageView& view, CoreResult which)
 {
     return view.results[static_cast<std::size_t>(which)];
 }
 
-const ShownFigure& VerdictOf(const CorePageView& view, CoreVerdict which)
+const ShownFigure& VerdictOf(const PageView& view, CoreVerdict which)
 {
     return view.verdicts[static_cast<std::size_t>(which)];
 }
@@ -74,7 +80,7 @@ TEST(CorePage, WorkedExampleTexts)
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
-        const CorePageView view = WorkCorePage(&d, WorkedTexts(separator), separator);
+        const PageView view = WorkCorePage(&d, WorkedTexts(separator), separator);
         EXPECT_EQ(view.notice, "");
         for (const auto& r : results) {
             EXPECT_EQ(ResultOf(view, r.which).text, Separated(r.text, separator));
@@ -123,7 +129,7 @@ TEST(CorePage, ToolTipsWorkEachFigureThroughWithTheNumbers)
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
-        const CorePageView view = WorkCorePage(&d, WorkedTexts(separator), separator);
+        const PageView view = WorkCorePage(&d, WorkedTexts(separator), separator);
         for (const auto& c : cases)
             EXPECT_EQ(ResultOf(view, c.which).toolTip, Separated(c.toolTip, separator));
     }
@@ -160,7 +166,7 @@ TEST(CorePage, EntriesAreReadInTheUsersDecimalSymbolWithinTheirRanges)
     };
     for (const char separator : kSeparators)
         for (const auto& c : cases) {
-            const CoreEntryReading reading = ReadCoreEntry(c.entry, Separated(c.text, separator), separator);
+            const EntryValue reading = ReadEntry(EntryRowOf(c.entry), Separated(c.text, separator), separator);
             const std::string refusal = c.refusal ? c.refusal : "";
             EXPECT_EQ(reading.mark.refused, !refusal.empty()) << c.text;
             EXPECT_EQ(reading.mark.reason, refusal) << c.text;
@@ -168,33 +174,33 @@ TEST(CorePage, EntriesAreReadInTheUsersDecimalSymbolWithinTheirRanges)
             EXPECT_EQ(reading.value.value_or(0), c.value) << c.text;
         }
     // The other decimal symbol is not a number.
-    EXPECT_EQ(ReadCoreEntry(CoreEntry::MaxFluxDensity, "1.2", ',').mark.reason, "Не число");
+    EXPECT_EQ(ReadEntry(EntryRowOf(CoreEntry::MaxFluxDensity), "1.2", ',').mark.reason, "Не число");
 }
 
 TEST(CorePage, EntryTableHintsAndSavedNames)
 {
     std::string keys;
-    for (const CoreEntryRow& row : kCoreEntryRows)
+    for (const EntryRow& row : kCorePage.entries)
         keys += std::string(row.key) + " ";
     EXPECT_EQ(keys, "TongueWidth MagneticPathLength Permeability MaxFluxDensity ValveResistance "
                     "InterWindingInsulation Interfaces ");
     for (const char separator : kSeparators) {
         std::string placeholders;
-        for (const CoreEntryRow& row : kCoreEntryRows) {
-            placeholders += CoreEntryPlaceholder(row.entry, separator) + " ";
-            EXPECT_EQ(CoreEntryToolTip(row.entry, separator).empty(), row.entry != CoreEntry::MagneticPathLength);
+        for (const EntryRow& row : kCorePage.entries) {
+            placeholders += EntryPlaceholder(row, separator) + " ";
+            EXPECT_EQ(EntryHint(row, separator).empty(), &row != &EntryRowOf(CoreEntry::MagneticPathLength));
         }
         EXPECT_EQ(placeholders, Separated("25 150 1000 1,2 1500 0,1 1 ", separator));
-        EXPECT_EQ(CoreEntryToolTip(CoreEntry::MagneticPathLength, separator),
+        EXPECT_EQ(EntryHint(EntryRowOf(CoreEntry::MagneticPathLength), separator),
                   Separated("Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a", separator));
     }
 }
 
 TEST(CorePage, WithoutACalculationOnlyTheEntriesAreMarked)
 {
-    std::array<std::string, 7> texts = WorkedTexts(',');
+    std::vector<std::string> texts = WorkedTexts(',');
     texts[2] = "0,5";
-    const CorePageView view = WorkCorePage(nullptr, texts, ',');
+    const PageView view = WorkCorePage(nullptr, texts, ',');
     EXPECT_EQ(view.notice, "Сначала выполните расчет на странице «Расчет».");
     EXPECT_TRUE(view.entries[2].refused);
     EXPECT_FALSE(view.entries[0].refused);
@@ -208,10 +214,10 @@ TEST(CorePage, WithoutACalculationOnlyTheEntriesAreMarked)
 TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    std::array<std::string, 7> texts = WorkedTexts(',');
+    std::vector<std::string> texts = WorkedTexts(',');
     texts[0] = "";
     texts[4] = "0";
-    const CorePageView view = WorkCorePage(&d, texts, ',');
+    const PageView view = WorkCorePage(&d, texts, ',');
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).text, "—");
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).toolTip, "Введите ширину среднего стержня");
     EXPECT_TRUE(view.entries[4].refused);
@@ -221,7 +227,7 @@ TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
     EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, "25,0 Гн");
 
     texts[0] = "25";
-    const CorePageView refused = WorkCorePage(&d, texts, ',');
+    const PageView refused = WorkCorePage(&d, texts, ',');
     EXPECT_EQ(ResultOf(refused, CoreResult::HighCutoff).toolTip,
               "Внутреннее сопротивление лампы не принято: должно быть больше 0");
     EXPECT_EQ(ResultOf(refused, CoreResult::LeakageInductance).text, "34,7 мГн");
@@ -235,9 +241,9 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
 
-    std::array<std::string, 7> texts = WorkedTexts(',');
+    std::vector<std::string> texts = WorkedTexts(',');
     texts[3] = "0,5";
-    const CorePageView saturated = WorkCorePage(&d, texts, ',');
+    const PageView saturated = WorkCorePage(&d, texts, ',');
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Core).text, "Нет запаса: B~ ≥ Bmax");
     EXPECT_TRUE(VerdictOf(saturated, CoreVerdict::Core).alarm);
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Inductance).text, "—");
@@ -254,7 +260,7 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
     // Plain iron without a gap: far too little inductance, and no gap wanted.
     texts = WorkedTexts(',');
     texts[2] = "1";
-    const CorePageView plainIron = WorkCorePage(&d, texts, ',');
+    const PageView plainIron = WorkCorePage(&d, texts, ',');
     EXPECT_EQ(VerdictOf(plainIron, CoreVerdict::Inductance).text, "Мала для 30 Гц");
     EXPECT_TRUE(VerdictOf(plainIron, CoreVerdict::Inductance).alarm);
     EXPECT_EQ(ResultOf(plainIron, CoreResult::Gap).text, "не нужен");
@@ -267,7 +273,7 @@ TEST(CorePage, BrokenRecordShowsNoImpossibleFigure)
     TransformerDesign entries = WorkedExampleEntries();
     entries.BobbinLength = 5;
     const TransformerDesign d = Calculated(entries);
-    const CorePageView view = WorkCorePage(&d, WorkedTexts(','), ',');
+    const PageView view = WorkCorePage(&d, WorkedTexts(','), ',');
     for (const ShownFigure& shown : view.results) {
         EXPECT_TRUE(shown.text == "—" || std::isdigit(static_cast<unsigned char>(shown.text[0]))) << shown.text;
         for (const char* bad : {"NAN", "INF", "nan", "inf"})

@@ -46,7 +46,7 @@ QString InWorkingDir(const QString& name)
 
 QLineEdit* CoreField(const WindowUnderTest& t, std::size_t row)
 {
-    const std::string_view key = kCoreEntryRows[row].key;
+    const std::string_view key = kCorePage.entries[row].key;
     return t.control<QLineEdit>(std::string(key).c_str());
 }
 
@@ -61,7 +61,7 @@ void TypeDesign(const WindowUnderTest& t, const QString& symbol)
     t.typeEntries(WorkedExample(symbol));
     ShowCorePage(t);
     const QStringList core = CoreExample(symbol);
-    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i)
+    for (std::size_t i = 0; i < kCorePage.entries.size(); ++i)
         CoreField(t, i)->setText(core[qsizetype(i)]);
     t.calculate();
 }
@@ -94,7 +94,7 @@ WindowState StateOf(const WindowUnderTest& t)
     WindowState state;
     for (int i = 1; i <= 10; ++i)
         state.entries.append(t.edit(i)->text());
-    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i)
+    for (std::size_t i = 0; i < kCorePage.entries.size(); ++i)
         state.entries.append(CoreField(t, i)->text());
     for (const QLabel* label : t.window->findChildren<QLabel*>())
         state.labels.append(label->text() + QLatin1Char('\t') + label->toolTip());
@@ -204,7 +204,7 @@ void DesignFileTest::roundTrip()
         const TransformerDesign design = t.window->Design();
         Choose(t, "SaveAs", file);
         t.control<QAction>("New")->trigger();
-        for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i)
+        for (std::size_t i = 0; i < kCorePage.entries.size(); ++i)
             CoreField(t, i)->clear();
         QVERIFY(StateOf(t) != saved);
 
@@ -235,7 +235,7 @@ void DesignFileTest::roundTrip()
     // wait in the window till then.
     WindowUnderTest t(openedWith);
     Choose(t, "Open", file);
-    QVERIFY(t.window->Magnetic() == nullptr);
+    QVERIFY(t.window->BuiltPage(kCorePage) == nullptr);
     ShowCorePage(t);
     QCOMPARE(StateOf(t), typed);
     QCOMPARE(t.window->Design(), design);
@@ -333,10 +333,10 @@ void DesignFileTest::textsInTheWindowsSymbol()
     DesignTexts texts;
     texts.decimalSymbol = saved;
     texts.entries[5] = text;
-    texts.core[3] = text;
+    texts.pages.at("core")[3] = text;
     const DesignTexts result = InDecimalSymbol(texts, window);
     QCOMPARE(result.entries[5], shown);
-    QCOMPARE(result.core[3], shown);
+    QCOMPARE(result.pages.at("core")[3], shown);
     QCOMPARE(result.decimalSymbol, window);
 }
 
@@ -352,7 +352,7 @@ void DesignFileTest::missingAndUnknownKeys()
 
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(t.edit(i)->text(), i == 2 ? QStringLiteral("8") : QString());
-    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i)
+    for (std::size_t i = 0; i < kCorePage.entries.size(); ++i)
         QCOMPARE(CoreField(t, i)->text(), i == 6 ? QStringLiteral("2") : QString());
     // The calculation ran on what the file holds, and refused the empty fields.
     QCOMPARE(t.texts(ShownBox::Notice).size(), 9);

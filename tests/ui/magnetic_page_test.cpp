@@ -2,8 +2,8 @@
 #include <QTabWidget>
 
 #include "core_page.h"
+#include "declared_page.h"
 #include "frequency_plot.h"
-#include "magnetic_page.h"
 #include "ui_test_support.h"
 #include "verdict_colour.h"
 
@@ -19,10 +19,10 @@ QStringList CoreOfTheWorkedExample(const QString& symbol)
             QStringLiteral("1")};
 }
 
-MagneticPage* OpenPage(const WindowUnderTest& t)
+DeclaredPage* OpenPage(const WindowUnderTest& t)
 {
     t.control<QTabWidget>("PageControl1")->setCurrentIndex(2);
-    MagneticPage* page = t.window->Magnetic();
+    DeclaredPage* page = t.window->BuiltPage(kCorePage);
     if (page == nullptr)
         qFatal("the page of the core was not built when shown");
     return page;
@@ -35,15 +35,15 @@ QLineEdit* EntryOfCore(const WindowUnderTest& t, const char* key)
 
 void TypeCore(const WindowUnderTest& t, const QStringList& texts)
 {
-    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
-        const std::string key(kCoreEntryRows[i].key);
+    for (std::size_t i = 0; i < kCorePage.entries.size(); ++i) {
+        const std::string key(kCorePage.entries[i].key);
         EntryOfCore(t, key.c_str())->setText(texts.value(qsizetype(i)));
     }
 }
 
 // The value labels of the page in order, results then verdicts, each found by
 // its announced name's caption.
-QList<QLabel*> ValueLabelsOf(MagneticPage* page)
+QList<QLabel*> ValueLabelsOf(DeclaredPage* page)
 {
     QList<QLabel*> labels;
     const auto captioned = [&](std::string_view caption) {
@@ -53,9 +53,9 @@ QList<QLabel*> ValueLabelsOf(MagneticPage* page)
                 return label;
         qFatal("no value label for %s", qPrintable(prefix));
     };
-    for (const CoreResultRow& row : kCoreResultRows)
+    for (const ResultRow& row : kCorePage.results)
         labels.append(captioned(row.caption));
-    for (const CoreVerdictRow& row : kCoreVerdictRows)
+    for (const VerdictRow& row : kCorePage.verdicts)
         labels.append(captioned(row.caption));
     return labels;
 }
@@ -69,12 +69,12 @@ QStringList Texts(const QList<QLabel*>& labels)
 }
 
 // What the core words from the window's record and the page's entries.
-CorePageView CoreView(const WindowUnderTest& t, MagneticPage* page, bool complete = true)
+PageView CoreView(const WindowUnderTest& t, DeclaredPage* page, bool complete = true)
 {
     return WorkCorePage(complete ? &t.window->Design() : nullptr, page->EntryTexts(), t.window->DecimalSeparator());
 }
 
-QStringList ViewTexts(const CorePageView& view)
+QStringList ViewTexts(const PageView& view)
 {
     QStringList texts;
     for (const ShownFigure& figure : view.results)
@@ -84,7 +84,7 @@ QStringList ViewTexts(const CorePageView& view)
     return texts;
 }
 
-QLabel* NoticeOf(MagneticPage* page)
+QLabel* NoticeOf(DeclaredPage* page)
 {
     for (QLabel* label : page->findChildren<QLabel*>())
         if (label->text().startsWith(QStringLiteral("Сначала")))
@@ -110,13 +110,13 @@ private slots:
 void MagneticPageTest::builtOnlyWhenFirstShown()
 {
     WindowUnderTest t;
-    QCOMPARE(t.window->Magnetic(), nullptr);
+    QCOMPARE(t.window->BuiltPage(kCorePage), nullptr);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->tabText(2), QStringLiteral("Магнитопровод"));
     t.edit(3)->setFocus();
     QTest::keyClick(t.edit(3), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 2);
-    QVERIFY(t.window->Magnetic() != nullptr);
-    QCOMPARE(QApplication::focusWidget(), t.window->Magnetic()->FirstEntry());
+    QVERIFY(t.window->BuiltPage(kCorePage) != nullptr);
+    QCOMPARE(QApplication::focusWidget(), t.window->BuiltPage(kCorePage)->FirstEntry());
     // Enter walks the page's entries as it walks page 1's.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MagneticPathLength"));
@@ -133,14 +133,14 @@ void MagneticPageTest::filledAfterCalculate()
 {
     QFETCH(QString, symbol);
     WindowUnderTest t(symbol);
-    MagneticPage* page = OpenPage(t);
+    DeclaredPage* page = OpenPage(t);
     TypeCore(t, CoreOfTheWorkedExample(symbol));
     t.typeEntries(WorkedExample(symbol));
     t.calculate();
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 
     const QList<QLabel*> labels = ValueLabelsOf(page);
-    const CorePageView view = CoreView(t, page);
+    const PageView view = CoreView(t, page);
     QCOMPARE(Texts(labels), ViewTexts(view));
     // A few of them as the builder reads them.
     QCOMPARE(labels[0]->text(), QStringLiteral("194 Ом"));
@@ -159,10 +159,10 @@ void MagneticPageTest::filledAfterCalculate()
     QVERIFY(plot->accessibleDescription().contains(QStringLiteral("7") + symbol + QStringLiteral("90")));
 
     // Each entry is announced by its caption.
-    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
-        const std::string key(kCoreEntryRows[i].key);
+    for (std::size_t i = 0; i < kCorePage.entries.size(); ++i) {
+        const std::string key(kCorePage.entries[i].key);
         QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(EntryOfCore(t, key.c_str()));
-        const std::string_view caption = kCoreEntryRows[i].caption;
+        const std::string_view caption = kCorePage.entries[i].caption;
         QCOMPARE(entry->text(QAccessible::Name), QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     }
 }
@@ -170,7 +170,7 @@ void MagneticPageTest::filledAfterCalculate()
 void MagneticPageTest::followsItsEntriesLive()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
+    DeclaredPage* page = OpenPage(t);
     TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
     t.typeEntries(WorkedExample());
     t.calculate();
@@ -192,14 +192,14 @@ void MagneticPageTest::followsItsEntriesLive()
 void MagneticPageTest::refusedEntryMarkedWithoutABox()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
+    DeclaredPage* page = OpenPage(t);
     TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
     t.typeEntries(WorkedExample());
     t.calculate();
 
     QLineEdit* permeability = EntryOfCore(t, "Permeability");
     QTest::keyClicks(permeability, QStringLiteral("x"));
-    const CorePageView view = CoreView(t, page);
+    const PageView view = CoreView(t, page);
     QVERIFY(view.entries[2].refused);
     QCOMPARE(permeability->toolTip(), QString::fromStdString(view.entries[2].reason));
     QVERIFY(!permeability->styleSheet().isEmpty());
@@ -216,7 +216,7 @@ void MagneticPageTest::refusedEntryMarkedWithoutABox()
 void MagneticPageTest::waitsForACompleteCalculation()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
+    DeclaredPage* page = OpenPage(t);
     TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
     const QStringList nothing(16, QString());
     QCOMPARE(Texts(ValueLabelsOf(page)), nothing);
@@ -238,11 +238,11 @@ void MagneticPageTest::waitsForACompleteCalculation()
 void MagneticPageTest::newCalculationKeepsTheEntries()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
+    DeclaredPage* page = OpenPage(t);
     TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
     t.typeEntries(WorkedExample());
     t.calculate();
-    const std::array<std::string, 7> entries = page->EntryTexts();
+    const std::vector<std::string> entries = page->EntryTexts();
 
     t.window->NewClick();
     QCOMPARE(Texts(ValueLabelsOf(page)), QStringList(16, QString()));

@@ -1,4 +1,4 @@
-#include "magnetic_page.h"
+#include "declared_page.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -54,7 +54,9 @@ void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& backgrou
 
 } // namespace
 
-MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(parent)
+DeclaredPage::DeclaredPage(const PageDeclaration& declaration, char decimalSeparator, QWidget* parent) :
+    QWidget(parent),
+    declaration_(declaration)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -64,29 +66,32 @@ MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(par
     auto* entryGrid = new QGridLayout;
     entryGrid->setHorizontalSpacing(8);
     entryGrid->setVerticalSpacing(3);
-    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
-        const CoreEntryRow& row = kCoreEntryRows[i];
+    for (std::size_t i = 0; i < declaration_.entries.size(); ++i) {
+        const EntryRow& row = declaration_.entries[i];
         QLabel* caption = CaptionLabel(row.caption, this);
         auto* entry = new EntryField(this);
         entry->setObjectName(FromView(row.key));
         entry->setFixedWidth(100);
         caption->setBuddy(entry);
-        entries_[i] = entry;
+        entries_.push_back(entry);
         entryGrid->addWidget(caption, static_cast<int>(i), 0);
         entryGrid->addWidget(entry, static_cast<int>(i), 1);
         entryGrid->addWidget(CaptionLabel(row.unit, this), static_cast<int>(i), 2);
-        connect(entry, &QLineEdit::textChanged, this, &MagneticPage::EntryEdited);
+        connect(entry, &QLineEdit::textChanged, this, &DeclaredPage::EntryEdited);
     }
     UseDecimalSeparator(decimalSeparator);
 
-    plot_ = new FrequencyPlot(this);
-    QFont plain = font();
-    plain.setBold(false);
-    plot_->setFont(plain);
-
     auto* left = new QVBoxLayout;
     left->addLayout(entryGrid);
-    left->addWidget(plot_, 1);
+    if (declaration_.plotsResponse) {
+        plot_ = new FrequencyPlot(this);
+        QFont plain = font();
+        plain.setBold(false);
+        plot_->setFont(plain);
+        left->addWidget(plot_, 1);
+    } else {
+        left->addStretch(1);
+    }
 
     auto* resultGrid = new QGridLayout;
     resultGrid->setHorizontalSpacing(12);
@@ -95,18 +100,17 @@ MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(par
     notice_->setWordWrap(true);
     resultGrid->addWidget(notice_, 0, 0, 1, 2);
     int line = 1;
-    for (std::size_t i = 0; i < kCoreResultRows.size(); ++i, ++line) {
-        QLabel* caption = CaptionLabel(kCoreResultRows[i].caption, this);
-        results_[i] = ValueLabel(caption, this);
+    const auto addRow = [&](std::string_view captionText, std::vector<QLabel*>& values) {
+        QLabel* caption = CaptionLabel(captionText, this);
+        values.push_back(ValueLabel(caption, this));
         resultGrid->addWidget(caption, line, 0);
-        resultGrid->addWidget(results_[i], line, 1);
-    }
-    for (std::size_t i = 0; i < kCoreVerdictRows.size(); ++i, ++line) {
-        QLabel* caption = CaptionLabel(kCoreVerdictRows[i].caption, this);
-        verdicts_[i] = ValueLabel(caption, this);
-        resultGrid->addWidget(caption, line, 0);
-        resultGrid->addWidget(verdicts_[i], line, 1);
-    }
+        resultGrid->addWidget(values.back(), line, 1);
+        ++line;
+    };
+    for (const ResultRow& row : declaration_.results)
+        addRow(row.caption, results_);
+    for (const VerdictRow& row : declaration_.verdicts)
+        addRow(row.caption, verdicts_);
     resultGrid->setRowStretch(line, 1);
     resultGrid->setColumnStretch(1, 1);
 
@@ -115,30 +119,43 @@ MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(par
     grid->setColumnStretch(1, 1);
 }
 
-std::array<std::string, 7> MagneticPage::EntryTexts() const
+std::vector<std::string> DeclaredPage::EntryTexts() const
 {
-    std::array<std::string, 7> texts;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        texts[i] = entries_[i]->text().toStdString();
+    std::vector<std::string> texts;
+    for (const QLineEdit* entry : entries_)
+        texts.push_back(entry->text().toStdString());
     return texts;
 }
 
-void MagneticPage::SetEntryTexts(const std::array<QString, 7>& texts)
+std::vector<QString> DeclaredPage::EntryQTexts() const
 {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i]->setText(texts[i]);
+    std::vector<QString> texts;
+    for (const QLineEdit* entry : entries_)
+        texts.push_back(entry->text());
+    return texts;
 }
 
-void MagneticPage::UseDecimalSeparator(char decimalSeparator)
+void DeclaredPage::SetEntryTexts(const std::vector<QString>& texts)
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entries_[i]->setText(i < texts.size() ? texts[i] : QString());
+}
+
+void DeclaredPage::UseDecimalSeparator(char decimalSeparator)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const CoreEntry entry = kCoreEntryRows[i].entry;
-        entries_[i]->setPlaceholderText(QString::fromStdString(CoreEntryPlaceholder(entry, decimalSeparator)));
-        entries_[i]->setToolTip(QString::fromStdString(CoreEntryToolTip(entry, decimalSeparator)));
+        const EntryRow& row = declaration_.entries[i];
+        entries_[i]->setPlaceholderText(QString::fromStdString(EntryPlaceholder(row, decimalSeparator)));
+        entries_[i]->setToolTip(QString::fromStdString(EntryHint(row, decimalSeparator)));
     }
 }
 
-void MagneticPage::Show(const CorePageView& view, char decimalSeparator)
+void DeclaredPage::Refresh(const TransformerDesign* design, char decimalSeparator)
+{
+    Show(declaration_.work(design, EntryTexts(), decimalSeparator), decimalSeparator);
+}
+
+void DeclaredPage::Show(const PageView& view, char decimalSeparator)
 {
     notice_->setText(QString::fromStdString(view.notice));
     notice_->setVisible(!view.notice.empty());
@@ -151,9 +168,11 @@ void MagneticPage::Show(const CorePageView& view, char decimalSeparator)
         EntryMark mark = view.entries[i];
         // An entry that is not refused keeps its hint, if it has one.
         if (!mark.refused)
-            mark.reason = CoreEntryToolTip(kCoreEntryRows[i].entry, decimalSeparator);
+            mark.reason = EntryHint(declaration_.entries[i], decimalSeparator);
         MarkEntry(entries_[i], mark.refused, QString::fromStdString(mark.reason));
     }
+    if (plot_ == nullptr)
+        return;
     // The curve is worked out again only when its figures change.
     const QString description = QString::fromStdString(view.responseDescription);
     if (!view.response)

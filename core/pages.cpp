@@ -1,0 +1,11 @@
+#include "pages.h"
+
+#include <array>
+
+#include "core_page.h"
+
+std::span<const PageDeclaration* const> DeclaredPages()
+{
+    static const std::array<const PageDeclaration*, 1> pages{&kCorePage};
+    return pages;
+}
