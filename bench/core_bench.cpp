@@ -93,7 +93,7 @@ void BM_WorkCorePage(benchmark::State& state)
     CalculateDesign(d, observer);
     const std::vector<std::string> entries{"25", "150", "1000", "1,2", "1500", "0,1", "1"};
     for (auto _ : state)
-        benchmark::DoNotOptimize(WorkCorePage(&d, entries, ','));
+        benchmark::DoNotOptimize(kCorePage.work(&d, entries, ','));
 }
 BENCHMARK(BM_WorkCorePage);
 

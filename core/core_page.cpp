@@ -64,9 +64,9 @@ static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductan
 
 } // namespace
 
-const PageDeclaration kCorePage{"core", kEntries, kResults, kVerdicts, true, &WorkCorePage};
-
 namespace {
+
+PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator);
 
 template <typename Enum> constexpr std::size_t Index(Enum value)
 {
@@ -288,6 +288,8 @@ double ResponseDb(const FrequencyResponse& response, double frequency)
     return static_cast<double>(db - response.copperLossDb);
 }
 
+namespace {
+
 PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator)
 {
     PageView view;
@@ -327,3 +329,7 @@ PageView WorkCorePage(const TransformerDesign* design, std::span<const std::stri
                                + ", верхняя частота −3 дБ: " + wording.Shown(*figures.highCutoff.value, "кГц");
     return view;
 }
+
+} // namespace
+
+const PageDeclaration kCorePage{"core", kEntries, kResults, kVerdicts, true, &WorkCorePage};

@@ -35,6 +35,3 @@ enum class CoreVerdict { Core, Inductance };
 // cutoff and a first-order low-pass at the high cutoff, less the copper loss.
 // At 0 Hz and below it is minus infinity.
 double ResponseDb(const FrequencyResponse& response, double frequency);
-
-// The page's work: entryTexts in the order of its entry rows.
-PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator);

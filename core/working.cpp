@@ -45,6 +45,20 @@ Working LayersWorking(Winding winding, const TransformerDesign& d, char separato
     return Write({s.layers, "{} ÷ {}", {{s.turns, w.turns}, {s.turnsPerLayer, w.turnsPerLayer}}}, w.layers, separator);
 }
 
+// The fit test of a winding: the wall, the build height and the insulation
+// height added up.
+Working FitWorking(Winding winding, const TransformerDesign& d, char separator)
+{
+    const sym::WindingSymbols& s = sym::kWinding[winding];
+    const WindingStack stack = StackOf(d, winding);
+    return Write({{},
+                  "{} + {} + {}",
+                  {{sym::kBobbinWall, d.BobbinWall},
+                   {s.buildHeight, stack.buildHeight},
+                   {s.insulationHeight, stack.insulationHeight}}},
+                 HeightWithWall(d.BobbinWall, stack), separator);
+}
+
 std::string WholeText(const std::optional<double>& figure, char separator)
 {
     return figure ? NumberToDisplayText(*figure, separator) : std::string("не определено");
@@ -100,18 +114,6 @@ Working WorkingOf(ShownResult which, const TransformerDesign& d, char separator)
     case ShownResult::Layers2: return LayersWorking(Winding::Second, d, separator);
     }
     return {};
-}
-
-Working FitWorking(Winding winding, const TransformerDesign& d, char separator)
-{
-    const sym::WindingSymbols& s = sym::kWinding[winding];
-    const WindingStack stack = StackOf(d, winding);
-    return Write({{},
-                  "{} + {} + {}",
-                  {{sym::kBobbinWall, d.BobbinWall},
-                   {s.buildHeight, stack.buildHeight},
-                   {s.insulationHeight, stack.insulationHeight}}},
-                 HeightWithWall(d.BobbinWall, stack), separator);
 }
 
 std::string ResultToolTip(ShownResult which, const TransformerDesign& d, char separator)

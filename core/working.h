@@ -11,10 +11,6 @@
 // result was stored.
 Working WorkingOf(ShownResult which, const TransformerDesign& design, char decimalSeparator);
 
-// The fit test of a winding: the wall, the build height and the
-// insulation height added up.
-Working FitWorking(Winding winding, const TransformerDesign& design, char decimalSeparator);
-
 // A result label's tooltip: the working line, and for the diameters the standard
 // wire, for the turns the turns to wind, for the turns per layer and the layers
 // the whole figures the builder winds.

@@ -80,7 +80,7 @@ TEST(CorePage, WorkedExampleTexts)
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
-        const PageView view = WorkCorePage(&d, WorkedTexts(separator), separator);
+        const PageView view = kCorePage.work(&d, WorkedTexts(separator), separator);
         EXPECT_EQ(view.notice, "");
         for (const auto& r : results) {
             EXPECT_EQ(ResultOf(view, r.which).text, Separated(r.text, separator));
@@ -129,7 +129,7 @@ TEST(CorePage, ToolTipsWorkEachFigureThroughWithTheNumbers)
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
-        const PageView view = WorkCorePage(&d, WorkedTexts(separator), separator);
+        const PageView view = kCorePage.work(&d, WorkedTexts(separator), separator);
         for (const auto& c : cases)
             EXPECT_EQ(ResultOf(view, c.which).toolTip, Separated(c.toolTip, separator));
     }
@@ -200,7 +200,7 @@ TEST(CorePage, WithoutACalculationOnlyTheEntriesAreMarked)
 {
     std::vector<std::string> texts = WorkedTexts(',');
     texts[2] = "0,5";
-    const PageView view = WorkCorePage(nullptr, texts, ',');
+    const PageView view = kCorePage.work(nullptr, texts, ',');
     EXPECT_EQ(view.notice, "Сначала выполните расчет на странице «Расчет».");
     EXPECT_TRUE(view.entries[2].refused);
     EXPECT_FALSE(view.entries[0].refused);
@@ -217,7 +217,7 @@ TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
     std::vector<std::string> texts = WorkedTexts(',');
     texts[0] = "";
     texts[4] = "0";
-    const PageView view = WorkCorePage(&d, texts, ',');
+    const PageView view = kCorePage.work(&d, texts, ',');
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).text, "—");
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).toolTip, "Введите ширину среднего стержня");
     EXPECT_TRUE(view.entries[4].refused);
@@ -227,7 +227,7 @@ TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
     EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, "25,0 Гн");
 
     texts[0] = "25";
-    const PageView refused = WorkCorePage(&d, texts, ',');
+    const PageView refused = kCorePage.work(&d, texts, ',');
     EXPECT_EQ(ResultOf(refused, CoreResult::HighCutoff).toolTip,
               "Внутреннее сопротивление лампы не принято: должно быть больше 0");
     EXPECT_EQ(ResultOf(refused, CoreResult::LeakageInductance).text, "34,7 мГн");
@@ -243,7 +243,7 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
 
     std::vector<std::string> texts = WorkedTexts(',');
     texts[3] = "0,5";
-    const PageView saturated = WorkCorePage(&d, texts, ',');
+    const PageView saturated = kCorePage.work(&d, texts, ',');
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Core).text, "Нет запаса: B~ ≥ Bmax");
     EXPECT_TRUE(VerdictOf(saturated, CoreVerdict::Core).alarm);
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Inductance).text, "—");
@@ -260,7 +260,7 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
     // Plain iron without a gap: far too little inductance, and no gap wanted.
     texts = WorkedTexts(',');
     texts[2] = "1";
-    const PageView plainIron = WorkCorePage(&d, texts, ',');
+    const PageView plainIron = kCorePage.work(&d, texts, ',');
     EXPECT_EQ(VerdictOf(plainIron, CoreVerdict::Inductance).text, "Мала для 30 Гц");
     EXPECT_TRUE(VerdictOf(plainIron, CoreVerdict::Inductance).alarm);
     EXPECT_EQ(ResultOf(plainIron, CoreResult::Gap).text, "не нужен");
@@ -273,7 +273,7 @@ TEST(CorePage, BrokenRecordShowsNoImpossibleFigure)
     TransformerDesign entries = WorkedExampleEntries();
     entries.BobbinLength = 5;
     const TransformerDesign d = Calculated(entries);
-    const PageView view = WorkCorePage(&d, WorkedTexts(','), ',');
+    const PageView view = kCorePage.work(&d, WorkedTexts(','), ',');
     for (const ShownFigure& shown : view.results) {
         EXPECT_TRUE(shown.text == "—" || std::isdigit(static_cast<unsigned char>(shown.text[0]))) << shown.text;
         for (const char* bad : {"NAN", "INF", "nan", "inf"})

@@ -43,9 +43,13 @@ TEST(Working, EveryStepOfTheWorkedExample)
     for (const auto& c : cases)
         EXPECT_EQ(WorkingLine(WorkingOf(c.which, d, ',')), c.line);
 
-    EXPECT_EQ(WorkingLine(FitWorking(Winding::First, d, ',')),
+    const auto fitLine = [&](Winding winding, char separator) {
+        const std::string tip = VerdictToolTip(winding, d, separator);
+        return tip.substr(0, tip.find('\n'));
+    };
+    EXPECT_EQ(fitLine(Winding::First, ','),
               "δк + h1 + hиз1 = 1,5 + 3,13296257663368 + 0,636886694773449 = 5,26984927140713");
-    EXPECT_EQ(WorkingLine(FitWorking(Winding::Second, d, '.')),
+    EXPECT_EQ(fitLine(Winding::Second, '.'),
               "δк + h2 + hиз2 = 1.5 + 1.05331006029951 + 0.0783249194494991 = 2.63163497974901");
     const Working parts = WorkingOf(ShownResult::Current2, d, '.');
     EXPECT_EQ(parts.name, "I2");

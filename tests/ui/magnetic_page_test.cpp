@@ -71,7 +71,7 @@ QStringList Texts(const QList<QLabel*>& labels)
 // What the core words from the window's record and the page's entries.
 PageView CoreView(const WindowUnderTest& t, DeclaredPage* page, bool complete = true)
 {
-    return WorkCorePage(complete ? &t.window->Design() : nullptr, page->EntryTexts(), t.window->DecimalSeparator());
+    return kCorePage.work(complete ? &t.window->Design() : nullptr, page->EntryTexts(), t.window->DecimalSeparator());
 }
 
 QStringList ViewTexts(const PageView& view)
