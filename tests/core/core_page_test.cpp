@@ -10,6 +10,7 @@
 
 #include "calculation.h"
 #include "core_page.h"
+#include "response_plot.h"
 #include "worked_example.h"
 
 namespace {

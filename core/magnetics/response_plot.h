@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core_page.h"
+#include "page_declaration.h"
 
 // The frequency-response plot, measured and worded: across, 0 stands for
 // 10 Hz and 1 for 100 kHz on a logarithmic scale; upward, decibels.
@@ -28,6 +28,11 @@ struct ResponsePlotFigures {
     // the plotted decades stands at the edge it lies past.
     std::vector<PlotTick> marks;
 };
+
+// The response at a frequency above 0 Hz: a first-order high-pass at the low
+// cutoff and a first-order low-pass at the high cutoff, less the copper loss.
+// At 0 Hz and below it is minus infinity.
+double ResponseDb(const FrequencyResponse& response, double frequency);
 
 // Where a frequency (Hz) stands across the plot.
 double PlotX(double frequency);

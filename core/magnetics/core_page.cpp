@@ -278,16 +278,6 @@ ShownFigure Wording::Verdict(CoreVerdict which) const
 
 } // namespace
 
-double ResponseDb(const FrequencyResponse& response, double frequency)
-{
-    if (!std::isgreater(frequency, 0.0) || !std::isgreater(response.highCutoff, 0.0))
-        return -std::numeric_limits<double>::infinity();
-    const long double low = static_cast<long double>(response.lowCutoff) / frequency;
-    const long double high = frequency / static_cast<long double>(response.highCutoff);
-    const long double db = -10 * std::log10(1 + low * low) - 10 * std::log10(1 + high * high);
-    return static_cast<double>(db - response.copperLossDb);
-}
-
 namespace {
 
 PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator)
