@@ -73,7 +73,7 @@ struct ResultLabelRow {
     QLabel* Ui_TForm1::*caption;
 };
 
-const std::array<ResultLabelRow, 14> kResultRows{{
+constexpr auto kResultRows = std::to_array<ResultLabelRow>({
     {ShownResult::TurnsRatio, &Ui_TForm1::Label25, &Ui_TForm1::Label11},
     {ShownResult::AmplitudeVoltage, &Ui_TForm1::Label26, &Ui_TForm1::Label12},
     {ShownResult::Turns1, &Ui_TForm1::Label27, &Ui_TForm1::Label13},
@@ -88,7 +88,7 @@ const std::array<ResultLabelRow, 14> kResultRows{{
     {Winding::First, &Ui_TForm1::Label37, &Ui_TForm1::Label23},
     {Winding::Second, &Ui_TForm1::Label38, &Ui_TForm1::Label24},
     {BothWindings{}, &Ui_TForm1::Label50, &Ui_TForm1::Label49},
-}};
+});
 
 // The value label of the row that shows the result or verdict; every one
 // announced has its row.

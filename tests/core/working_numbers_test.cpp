@@ -193,28 +193,26 @@ struct Design {
 
 std::vector<Design> Designs()
 {
-    TransformerDesign big;
-    big.OutputPower = 10;
-    big.LoadResistance = 4;
-    big.AnodeLoadResistance = 3000;
-    big.CoreArea = 16;
-    big.LowestFrequency = 20;
-    big.AnodeCurrent = 0.1;
-    big.BobbinLength = 60;
-    big.BobbinWall = 2;
-    big.LayerInsulation = 0.05;
-    big.WindowHeight = 20;
-    TransformerDesign small;
-    small.OutputPower = 2;
-    small.LoadResistance = 16;
-    small.AnodeLoadResistance = 10000;
-    small.CoreArea = 6;
-    small.LowestFrequency = 40;
-    small.AnodeCurrent = 0.03;
-    small.BobbinLength = 40;
-    small.BobbinWall = 1;
-    small.LayerInsulation = 0.03;
-    small.WindowHeight = 12;
+    const TransformerDesign big{.OutputPower = 10,
+                                .LoadResistance = 4,
+                                .AnodeLoadResistance = 3000,
+                                .CoreArea = 16,
+                                .LowestFrequency = 20,
+                                .AnodeCurrent = 0.1,
+                                .BobbinLength = 60,
+                                .BobbinWall = 2,
+                                .LayerInsulation = 0.05,
+                                .WindowHeight = 20};
+    const TransformerDesign small{.OutputPower = 2,
+                                  .LoadResistance = 16,
+                                  .AnodeLoadResistance = 10000,
+                                  .CoreArea = 6,
+                                  .LowestFrequency = 40,
+                                  .AnodeCurrent = 0.03,
+                                  .BobbinLength = 40,
+                                  .BobbinWall = 1,
+                                  .LayerInsulation = 0.03,
+                                  .WindowHeight = 12};
     return {
         {"worked example", WorkedExampleEntries(), {"25", "150", "1000", "1.2", "1500", "0.1", "1"}},
         {"10 W, two sections", big, {"32", "190", "2000", "1.3", "900", "0.2", "2"}},
