@@ -499,6 +499,8 @@ std::string Wording::NeededGap() const
 
 ShownFigure Wording::Saturation() const
 {
+    if (p_.givenGapRefused)
+        return {std::string(kNoFigure), Reason(s_.gap.shortfall), Concern::None};
     if (p_.givenGap && !p_.bmax)
         return {std::string(kNoFigure), Reason(CoreEntry::MaxFluxDensity), Concern::None};
     const Operand bmax = Of("Bmax", p_.bmax);
