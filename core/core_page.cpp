@@ -481,8 +481,9 @@ ShownFigure Wording::Result(CoreResult which) const
     if (!figure.value)
         return {std::string(kNoFigure), Reason(figure.shortfall), Concern::None};
     // A given gap is shown as the builder gave it.
-    std::string shown = which == CoreResult::Gap && p_.givenGap ? Exact(figure, "мм")
-                                                                : Shown(*figure.value, kCoreResultRows[Index(which)].unit);
+    std::string shown = which == CoreResult::Gap && p_.givenGap
+                            ? Exact(figure, "мм")
+                            : Shown(*figure.value, kCoreResultRows[Index(which)].unit);
     std::string toolTip = Working(which, shown);
     return {std::move(shown), std::move(toolTip), Concern::None};
 }
@@ -508,8 +509,8 @@ ShownFigure Wording::Saturation() const
     if (p_.givenGap && s_.peakFlux.value && *s_.peakFlux.value > *p_.bmax) {
         const std::string peak = Shown(*s_.peakFlux.value, "Тл");
         return {"Насыщается: B= + B~ = " + peak + " > Bmax",
-                Line("B= + B~", "{} + {}", {Of("B=", s_.dcFlux), ac}, peak) + " больше Bmax = "
-                    + WithUnit(Number(*p_.bmax), "Тл") + "\n" + NeededGap(),
+                Expression("{} + {}", {Of("B=", s_.dcFlux), ac}, peak)
+                    + " больше Bmax = " + WithUnit(Number(*p_.bmax), "Тл") + "\n" + NeededGap(),
                 Concern::Alarm};
     }
     if (!p_.givenGap && std::holds_alternative<NoHeadroom>(s_.headroom.shortfall))
@@ -530,7 +531,7 @@ ShownFigure Wording::Saturation() const
                 Concern::Caution};
     if (p_.givenGap)
         return {"Не насыщается",
-                Line("B= + B~", "{} + {}", {Of("B=", s_.dcFlux), ac}, Shown(*s_.peakFlux.value, "Тл"))
+                Expression("{} + {}", {Of("B=", s_.dcFlux), ac}, Shown(*s_.peakFlux.value, "Тл"))
                     + " не больше Bmax = " + WithUnit(Number(*p_.bmax), "Тл"),
                 Concern::None};
     return {"Не насыщается",

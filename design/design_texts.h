@@ -10,7 +10,7 @@
 // decimal symbol the window read them with.
 struct DesignTexts {
     QString decimalSymbol;
-    std::array<QString, 10> entries; // page "Расчет", in row order
+    std::array<QString, 10> entries;           // page "Расчет", in row order
     std::array<QString, kCoreEntryCount> core; // page "Магнитопровод", in the order of kCoreEntryRows
     bool operator==(const DesignTexts&) const = default;
 };

@@ -334,8 +334,8 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
         {"1000", "0,1", "0,1 мм", "1,69 Тл", "25,1 Гн", "Насыщается: B= + B~ = 2,22 Тл > Bmax", Concern::Alarm},
         {"1000", "0,3", "0,3 мм", "0,562 Тл", "14,0 Гн", "Не насыщается", Concern::None},
         // Past a tenth of the tongue the figures are rough.
-        {"1000", "2,6", "2,6 мм", "0,0648 Тл", "2,28 Гн", "Зазор велик: расчет приблизителен, возьмите сердечник больше",
-         Concern::Caution},
+        {"1000", "2,6", "2,6 мм", "0,0648 Тл", "2,28 Гн",
+         "Зазор велик: расчет приблизителен, возьмите сердечник больше", Concern::Caution},
         {"1000", "2,5", "2,5 мм", "0,0674 Тл", "2,37 Гн", "Не насыщается", Concern::None},
     };
     for (const auto& c : cases) {
@@ -359,7 +359,7 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
               "2236,06797749979 × 0,06 ÷ (1,2 − 0,530516476972984) × 1000 = 0,252 мм");
     EXPECT_EQ(ResultOf(given, CoreResult::Spacer).text, "0,0500 мм");
     EXPECT_EQ(VerdictOf(given, CoreVerdict::Core).toolTip,
-              "B= + B~ = B= + B~ = 1,68595553544977 + 0,530516476972984 = 2,22 Тл больше Bmax = 1,2 Тл\n"
+              "B= + B~ = 1,68595553544977 + 0,530516476972984 = 2,22 Тл больше Bmax = 1,2 Тл\n"
               "Нужен зазор не меньше μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
               "(1,2 − 0,530516476972984) × 1000 = 0,252 мм");
 

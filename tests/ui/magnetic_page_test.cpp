@@ -352,8 +352,8 @@ void MagneticPageTest::scrollsWhenTooSmall()
     // Tabbing to an entry out of sight brings it into view.
     QLineEdit* last = EntryOfCore(t, "GivenGap");
     last->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(scroll->viewport()->rect().contains(
-        QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
+    QTRY_VERIFY(
+        scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
 }
 
 OTCALC_UI_TEST_MAIN(MagneticPageTest)
