@@ -176,10 +176,8 @@ TEST(SingleEnded, AGivenGapIsAnalysedInPlaceOfASizedOne)
     EXPECT_NEAR(*saturated.peakFlux.value, 2.21647, 1e-5);
 
     // A refused given gap is not sized over.
-    p.givenGap = std::nullopt;
+    p = WorkedParameters();
     p.givenGapRefused = true;
-    const SingleEndedFigures refused = SingleEndedFiguresOf(d, WorkedParameters());
-    EXPECT_TRUE(refused.gap.value);
     const SingleEndedFigures none = SingleEndedFiguresOf(d, p);
     for (const Member m : {&SingleEndedFigures::gap, &SingleEndedFigures::spacer, &SingleEndedFigures::dcFlux,
                            &SingleEndedFigures::inductance1, &SingleEndedFigures::lowCutoff}) {

@@ -43,6 +43,16 @@ void TypeCore(const WindowUnderTest& t, const QStringList& texts)
     }
 }
 
+// The page shown, its entries and page 1's typed as the worked example, and calculated.
+MagneticPage* OpenWithTheWorkedExample(const WindowUnderTest& t)
+{
+    MagneticPage* page = OpenPage(t);
+    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
+    t.typeEntries(WorkedExample());
+    t.calculate();
+    return page;
+}
+
 // The value labels of the page in order, results then verdicts, each found by
 // its announced name's caption.
 QList<QLabel*> ValueLabelsOf(MagneticPage* page)
@@ -181,10 +191,7 @@ void MagneticPageTest::filledAfterCalculate()
 void MagneticPageTest::followsItsEntriesLive()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
 
     // A steel that answers the audio swing less gives less inductance.
     EntryOfCore(t, "Permeability")->setText(QStringLiteral("500"));
@@ -207,10 +214,7 @@ void MagneticPageTest::followsItsEntriesLive()
 void MagneticPageTest::refusedEntryMarkedWithoutABox()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
 
     QLineEdit* permeability = EntryOfCore(t, "Permeability");
     QTest::keyClicks(permeability, QStringLiteral("x"));
@@ -256,10 +260,7 @@ void MagneticPageTest::waitsForACompleteCalculation()
 void MagneticPageTest::newCalculationKeepsTheEntries()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
     const auto entries = page->EntryTexts();
 
     t.window->NewClick();
@@ -271,10 +272,7 @@ void MagneticPageTest::newCalculationKeepsTheEntries()
 void MagneticPageTest::givenGapIsAnalysed()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
     const QList<QLabel*> labels = ValueLabelsOf(page);
     QLineEdit* given = EntryOfCore(t, "GivenGap");
     QCOMPARE(given->text(), QString());
@@ -307,10 +305,7 @@ void MagneticPageTest::givenGapIsAnalysed()
 void MagneticPageTest::changedFirstPageIsToldAboveTheFigures()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
     const QString changed = QStringLiteral("Данные на странице «Расчет» изменены: нажмите «Рассчитать»");
     const QStringList figures = Texts(ValueLabelsOf(page));
     QVERIFY(!NoticeOf(page, changed));
