@@ -6,7 +6,8 @@
 
 namespace {
 
-// The worked example's cutoffs, its lowest frequency and its copper loss.
+// Cutoffs, lowest frequency and copper loss of the worked example's record on a
+// stiffer core, whose low cutoff lies below the plot.
 const FrequencyResponse kWorkedExample{7.90212, 28923.3, 30, 0.65356};
 
 TEST(ResponsePlot, CurveAndMarksOfTheWorkedExample)
