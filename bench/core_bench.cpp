@@ -91,9 +91,9 @@ void BM_WorkCorePage(benchmark::State& state)
     TransformerDesign d = WorkedExample();
     Silent observer;
     CalculateDesign(d, observer);
-    const std::vector<std::string> entries{"25", "150", "1000", "1,2", "1500", "0,1", "1"};
+    const std::vector<std::string> entries{"25", "150", "1000", "1,2", "1500", "0,1", "1", ""};
     for (auto _ : state)
-        benchmark::DoNotOptimize(kCorePage.work(&d, entries, ','));
+        benchmark::DoNotOptimize(kCorePage.Work(&d, entries, ','));
 }
 BENCHMARK(BM_WorkCorePage);
 

@@ -99,6 +99,19 @@ QLabel* ValueLabelOf(const Ui_TForm1& form, RowShows shows)
     return form.*(row->value);
 }
 
+// A page's controls keep their size; where the window is too small for them
+// the page scrolls rather than cutting them off. Where they fit, the scroll
+// area shows nothing of its own.
+QScrollArea* PageScroll(const QString& name)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    return scroll;
+}
+
 QtFileDialogs& QtDialogs()
 {
     static QtFileDialogs dialogs;
@@ -153,7 +166,10 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     // Editing a refused entry takes back what its mark says of it.
     for (const EntryFieldRow& row : kEntryRows) {
         QLineEdit* entry = (*ui).*(row.field);
-        connect(entry, &QLineEdit::textChanged, this, [entry] { MarkEntry(entry, false, QString()); });
+        connect(entry, &QLineEdit::textChanged, this, [this, entry] {
+            MarkEntry(entry, false, QString());
+            PageOneEdited();
+        });
     }
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -183,6 +199,8 @@ void TForm1::Button1Click()
     ReportFile report;
     if (MaybeFailure failure = report.CreateReport())
         return ShowFailure(*failure);
+    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
+        calculatedTexts_[i] = ((*ui).*(kEntryRows[i].field))->text();
     // From here on the record may change; the page of the core shows it again
     // only once the calculation has run to its end.
     designComplete_ = false;
@@ -366,16 +384,17 @@ void TForm1::PageChanged(int page)
 void TForm1::BuildPage(std::size_t index)
 {
     PageOnTab& slot = pages_[index];
-    DeclaredPage* page = new DeclaredPage(*slot.declaration, decimalSeparator_, slot.sheet);
+    QScrollArea* scroll = PageScroll(slot.sheet->objectName() + QStringLiteral("Scroll"));
+    DeclaredPage* page = new DeclaredPage(*slot.declaration, decimalSeparator_);
     slot.page = page;
     page->SetEntryTexts(slot.texts);
-    slot.sheet->layout()->addWidget(page);
+    scroll->setWidget(page);
+    slot.sheet->layout()->addWidget(scroll);
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
-    page->show();
-    connect(page, &DeclaredPage::EntryEdited, this,
-            [this, page] { page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_); });
-    page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_);
+    scroll->show();
+    connect(page, &DeclaredPage::EntryEdited, this, [this, page] { RefreshPage(page); });
+    RefreshPage(page);
 }
 
 void TForm1::FocusFirstControlOf(int page)
@@ -400,7 +419,28 @@ void TForm1::RefreshPages()
 {
     for (const PageOnTab& page : pages_)
         if (page.page != nullptr)
-            page.page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_);
+            RefreshPage(page.page);
+}
+
+void TForm1::RefreshPage(DeclaredPage* page)
+{
+    changeShown_ = designComplete_ && PageOneChanged();
+    page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_, changeShown_);
+}
+
+bool TForm1::PageOneChanged() const
+{
+    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
+        if (((*ui).*(kEntryRows[i].field))->text() != calculatedTexts_[i])
+            return true;
+    return false;
+}
+
+void TForm1::PageOneEdited()
+{
+    // The declared pages are worked again only when what they say of page 1 changes.
+    if (designComplete_ && PageOneChanged() != changeShown_)
+        RefreshPages();
 }
 
 void TForm1::ReadDecimalSeparator()
@@ -444,16 +484,10 @@ void TForm1::PlaceWindowFrame()
 
 void TForm1::LetPage1Scroll()
 {
-    // The controls of page 1 keep their fixed places; on a screen too small for
-    // them the page scrolls rather than cutting them off. Where they fit, the
-    // scroll area shows nothing of its own.
+    // The controls of page 1 keep their fixed places.
     const int index = ui->PageControl1->indexOf(ui->TabSheet1);
     const QString title = ui->PageControl1->tabText(index);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("TabSheet1Scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
+    QScrollArea* scroll = PageScroll(QStringLiteral("TabSheet1Scroll"));
     const QRect controls = ui->TabSheet1->childrenRect();
     ui->TabSheet1->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
     ui->PageControl1->removeTab(index);

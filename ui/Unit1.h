@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculation.h"
+#include "core_page.h"
 #include "design_files.h"
 #include "failure.h"
 #include "focus_keeping_boxes.h"
@@ -80,6 +81,10 @@ private:
     void BuildPage(std::size_t page);
     void FocusFirstControlOf(int page);
     void RefreshPages();
+    void RefreshPage(DeclaredPage* page);
+    // Whether an entry of page 1 differs from what the last calculation read.
+    bool PageOneChanged() const;
+    void PageOneEdited();
 
     std::unique_ptr<Ui::TForm1> ui;
     FocusKeepingBoxes boxes_;
@@ -102,6 +107,10 @@ private:
         std::vector<QString> texts;
     };
     std::vector<PageOnTab> pages_;
+    // Page 1's texts as the last calculation read them, and whether the
+    // declared pages last said that they have changed since.
+    std::array<QString, 10> calculatedTexts_;
+    bool changeShown_ = false;
     bool framePlaced_ = false;
     DesignFiles files_;
 };

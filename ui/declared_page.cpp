@@ -44,7 +44,11 @@ void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& backgrou
     const QString toolTip = QString::fromStdString(figure.toolTip);
     if (label->toolTip() != toolTip)
         label->setToolTip(toolTip);
-    const QColor colour = figure.alarm ? QColor(kNoFitRed) : background;
+    QColor colour = background;
+    if (figure.concern == Concern::Alarm)
+        colour = QColor(kNoFitRed);
+    else if (figure.concern == Concern::Caution)
+        colour = QColor(kApproximateAmber);
     if (label->palette().color(label->backgroundRole()) != colour) {
         QPalette palette = label->palette();
         palette.setColor(label->backgroundRole(), colour);
@@ -150,9 +154,9 @@ void DeclaredPage::UseDecimalSeparator(char decimalSeparator)
     }
 }
 
-void DeclaredPage::Refresh(const TransformerDesign* design, char decimalSeparator)
+void DeclaredPage::Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged)
 {
-    Show(declaration_.work(design, EntryTexts(), decimalSeparator), decimalSeparator);
+    Show(declaration_.Work(design, EntryTexts(), decimalSeparator, entriesChanged), decimalSeparator);
 }
 
 void DeclaredPage::Show(const PageView& view, char decimalSeparator)

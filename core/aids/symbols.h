@@ -34,7 +34,7 @@ inline constexpr PerWinding<WindingSymbols> kWinding{{{
 // The core's entries.
 inline constexpr std::string_view kTongueWidth = "a";
 inline constexpr std::string_view kMagneticPathLength = "lm";
-inline constexpr std::string_view kPermeability = "μ";
+inline constexpr std::string_view kPermeability = "μΔ";
 inline constexpr std::string_view kMaxFluxDensity = "Bmax";
 inline constexpr std::string_view kValveResistance = "ri";
 inline constexpr std::string_view kInterWindingInsulation = "c";

@@ -20,45 +20,108 @@ namespace {
 namespace sym = symbol;
 
 constexpr auto kEntries = std::to_array<EntryRow>({
-    {"TongueWidth", "Ширина среднего стержня", "мм", sym::kTongueWidth, EntryRange::AboveZero, 25,
-     "Введите ширину среднего стержня", "Ширина среднего стержня не принята", ""},
-    {"MagneticPathLength", "Средняя длина магнитной линии", "мм", sym::kMagneticPathLength, EntryRange::AboveZero, 150,
-     "Введите среднюю длину магнитной линии", "Средняя длина магнитной линии не принята",
+    {"TongueWidth",
+     "Ширина среднего стержня",
+     "мм",
+     sym::kTongueWidth,
+     {3, 200, false, "от 3 до 200 мм"},
+     25,
+     "Введите ширину среднего стержня",
+     "Ширина среднего стержня не принята",
+     ""},
+    {"MagneticPathLength",
+     "Средняя длина магнитной линии",
+     "мм",
+     sym::kMagneticPathLength,
+     {10, 3000, false, "от 10 до 3000 мм"},
+     150,
+     "Введите среднюю длину магнитной линии",
+     "Средняя длина магнитной линии не принята",
      "Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a"},
-    {"Permeability", "Проницаемость стали", "", sym::kPermeability, EntryRange::NotBelowOne, 1000,
-     "Введите проницаемость стали", "Проницаемость стали не принята", ""},
-    {"MaxFluxDensity", "Допустимая индукция", "Тл", sym::kMaxFluxDensity, EntryRange::AboveZero, 1.2,
-     "Введите допустимую индукцию", "Допустимая индукция не принята", ""},
-    {"ValveResistance", "Внутреннее сопр. лампы", "Ом", sym::kValveResistance, EntryRange::AboveZero, 1500,
-     "Введите внутреннее сопротивление лампы", "Внутреннее сопротивление лампы не принято", ""},
-    {"InterWindingInsulation", "Изоляция между обмотками", "мм", sym::kInterWindingInsulation, EntryRange::NotBelowZero,
-     0.1, "Введите толщину изоляции между обмотками", "Изоляция между обмотками не принята", ""},
-    {"Interfaces", "Переходов между обмотками", "", sym::kInterfaces, EntryRange::WholeOneToEight, 1,
-     "Введите число переходов между обмотками", "Число переходов между обмотками не принято", ""},
+    {"Permeability",
+     "Проницаемость приращения μΔ",
+     "",
+     sym::kPermeability,
+     {10, 100000, false, "от 10 до 100 000"},
+     1000,
+     "Введите проницаемость приращения",
+     "Проницаемость приращения не принята",
+     "Как сталь собранного сердечника отвечает на звуковой сигнал поверх потока тока покоя.\n"
+     "Она намного ниже проницаемости стали по каталогу: обычная трансформаторная сталь в Ш-образном "
+     "сердечнике со стыком встык дает примерно от 300 до 3000.\n"
+     "Меньшее значение осторожнее: индуктивность 1 об-ки не окажется завышенной."},
+    // No transformer steel goes past 2 T.
+    {"MaxFluxDensity",
+     "Допустимая индукция",
+     "Тл",
+     sym::kMaxFluxDensity,
+     {0.6, 2, false, "от 0.6 до 2 Тл"},
+     1.2,
+     "Введите допустимую индукцию",
+     "Допустимая индукция не принята",
+     ""},
+    {"ValveResistance",
+     "Внутреннее сопр. лампы",
+     "Ом",
+     sym::kValveResistance,
+     {10, 1e7, false, "от 10 Ом до 10 МОм"},
+     1500,
+     "Введите внутреннее сопротивление лампы",
+     "Внутреннее сопротивление лампы не принято",
+     ""},
+    {"InterWindingInsulation",
+     "Изоляция между обмотками",
+     "мм",
+     sym::kInterWindingInsulation,
+     {0, 10, false, "от 0 до 10 мм"},
+     0.1,
+     "Введите толщину изоляции между обмотками",
+     "Изоляция между обмотками не принята",
+     ""},
+    {"Interfaces",
+     "Переходов между обмотками",
+     "",
+     sym::kInterfaces,
+     {1, 8, true, "целым числом от 1 до 8"},
+     1,
+     "Введите число переходов между обмотками",
+     "Число переходов между обмотками не принято",
+     ""},
+    {"GivenGap",
+     "Заданный зазор",
+     "мм",
+     sym::kGap,
+     {0.001, 20, false, "от 0.001 до 20 мм"},
+     std::nullopt,
+     "",
+     "Заданный зазор не принят",
+     "Общий немагнитный зазор готового сердечника; для пластин встык через прокладку это две её толщины.\n"
+     "Заполните, чтобы проверить готовый сердечник или имеющийся трансформатор; оставьте пустым, чтобы зазор был "
+     "рассчитан."},
 });
 
 using F = SingleEndedFigures;
 
 constexpr auto kResults = std::to_array<ResultRow>({
-    {"Сопр. 1 об-ки", "Ом", &F::resistance1, ""},
-    {"Сопр. 2 об-ки", "Ом", &F::resistance2, ""},
-    {"Падение напр. на 1 об-ке", "В", &F::drop1, ""},
-    {"Фактическая нагрузка анода", "Ом", &F::anodeLoadSeen, ""},
-    {"КПД", "%", &F::efficiency, ""},
-    {"Потери в меди", "дБ", &F::copperLoss, ""},
-    {"Индукция переменная", "Тл", &F::acFlux, ""},
-    {"Индукция от тока покоя", "Тл", &F::dcFlux, ""},
-    {"Немагнитный зазор", "мм", &F::gap, "не нужен"},
-    {"Толщина прокладки", "мм", &F::spacer, "не нужна"},
-    {"Индуктивность 1 об-ки", "Гн", &F::inductance1, ""},
-    {"Нижняя частота −3 дБ", "Гц", &F::lowCutoff, ""},
-    {"Индуктивность рассеяния", "мГн", &F::leakageInductance, ""},
-    {"Верхняя частота −3 дБ", "кГц", &F::highCutoff, ""},
+    {"Сопр. 1 об-ки", "Ом", &F::resistance1},
+    {"Сопр. 2 об-ки", "Ом", &F::resistance2},
+    {"Падение напр. на 1 об-ке", "В", &F::drop1},
+    {"Фактическая нагрузка анода", "Ом", &F::anodeLoadSeen},
+    {"КПД", "%", &F::efficiency},
+    {"Потери в меди", "дБ", &F::copperLoss},
+    {"Индукция переменная", "Тл", &F::acFlux},
+    {"Индукция от тока покоя", "Тл", &F::dcFlux},
+    {"Немагнитный зазор", "мм", &F::gap},
+    {"Толщина прокладки", "мм", &F::spacer},
+    {"Индуктивность 1 об-ки", "Гн", &F::inductance1},
+    {"Нижняя частота −3 дБ", "Гц", &F::lowCutoff},
+    {"Индуктивность рассеяния", "мГн", &F::leakageInductance},
+    {"Верхняя частота −3 дБ", "кГц", &F::highCutoff},
 });
 
 constexpr auto kVerdicts = std::to_array<VerdictRow>({{"Сердечник"}, {"Индуктивность"}});
 
-static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::Interfaces) + 1);
+static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::GivenGap) + 1);
 static_assert(kResults.size() == static_cast<std::size_t>(CoreResult::HighCutoff) + 1);
 static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductance) + 1);
 
@@ -66,7 +129,8 @@ static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductan
 
 namespace {
 
-PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator);
+PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator,
+                      bool entriesChanged);
 
 template <typename Enum> constexpr std::size_t Index(Enum value)
 {
@@ -81,13 +145,24 @@ CoreParameters ParametersOf(const std::vector<EntryValue>& readings)
     CoreParameters p;
     p.a = value(CoreEntry::TongueWidth);
     p.lm = value(CoreEntry::MagneticPathLength);
-    p.mu = value(CoreEntry::Permeability);
+    p.muDelta = value(CoreEntry::Permeability);
     p.bmax = value(CoreEntry::MaxFluxDensity);
     p.ri = value(CoreEntry::ValveResistance);
     p.c = value(CoreEntry::InterWindingInsulation);
     if (const std::optional<double> k = value(CoreEntry::Interfaces))
         p.k = static_cast<int>(*k);
+    p.givenGap = value(CoreEntry::GivenGap);
+    p.givenGapRefused = readings[Index(CoreEntry::GivenGap)].mark.refused;
     return p;
+}
+
+// The magnetic path runs at least up and down the tongue's two sides.
+void RefuseAPathShorterThanTheTongue(std::vector<EntryValue>& readings, char separator)
+{
+    EntryValue& lm = readings[Index(CoreEntry::MagneticPathLength)];
+    const std::optional<double>& a = readings[Index(CoreEntry::TongueWidth)].value;
+    if (lm.value && a && *lm.value < 2 * *a)
+        lm = RefusedAs("не меньше 2·a = " + NumberToDisplayText(2 * *a, separator) + " мм");
 }
 
 std::string WithUnit(std::string text, std::string_view unit)
@@ -148,7 +223,9 @@ public:
 
 private:
     std::string After(CoreResult which) const;
-    std::string WhenNone(CoreResult which) const;
+    std::string NeededGap() const;
+    ShownFigure Saturation() const;
+    std::optional<double> Given(CoreEntry entry) const { return readings_[Index(entry)].value; }
     std::string RecordReason(RecordValue which) const;
 
     std::string Exact(const Figure& figure, std::string_view unit) const
@@ -212,9 +289,14 @@ std::string Wording::After(CoreResult which) const
     case CoreResult::AnodeLoadSeen:
         return "\nЗадано: " + std::string(sym::kAnodeLoadResistance) + " = "
                + WithUnit(NumberToDisplayText(d_.AnodeLoadResistance, separator_), "Ом");
+    case CoreResult::DcFlux:
+        return "\nВерхняя граница: сталь сердечника несёт часть магнитного напряжения и немного снижает B=";
     case CoreResult::Gap:
-        return "\nВыпучивание поля у зазора не учтено: настоящий зазор может быть на несколько процентов больше";
+        return "\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
+               "снижает B=\nВыпучивание поля у зазора не учтено: при зазоре не больше a/10 оно меняет расчет на "
+               "несколько процентов";
     case CoreResult::Spacer: return "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
+    case CoreResult::Inductance1: return "\nμΔ меньше, L1 меньше: с осторожной μΔ индуктивность не завышена";
     case CoreResult::LowCutoff:
         return "\n" + Line(s_.lowSideResistance, "Ом") + "\n" + Line(s_.reflectedLoad, "Ом")
                + "\nRэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке";
@@ -224,14 +306,12 @@ std::string Wording::After(CoreResult which) const
     }
 }
 
-// The tooltip of a figure of 0 shown in words.
-std::string Wording::WhenNone(CoreResult which) const
+std::string Wording::NeededGap() const
 {
-    if (which == CoreResult::Gap)
-        return "Зазор не нужен: " + Expression(s_.magnetisingGap, "мм") + ", не больше " + Expression(s_.ironPath, "мм")
-               + "\nСердечник без зазора не насыщается током покоя. Стыки пластин уже дают небольшой зазор; μ "
-                 "должна его учитывать";
-    return "Зазор не нужен";
+    if (!s_.neededGap.value)
+        return "Нужный зазор не определяется. " + Reason(s_.neededGap.shortfall);
+    return "Нужен зазор не меньше " + FormulaLines(s_.neededGap.formula, separator_) + " = "
+           + Shown(*s_.neededGap.value, "мм");
 }
 
 ShownFigure Wording::Result(CoreResult which) const
@@ -239,62 +319,100 @@ ShownFigure Wording::Result(CoreResult which) const
     const ResultRow& row = kResults[Index(which)];
     const Figure& figure = s_.*row.figure;
     if (!figure.value)
-        return {std::string(kNoFigure), Reason(figure.shortfall), false};
-    if (*figure.value == 0 && !row.whenNone.empty())
-        return {std::string(row.whenNone), WhenNone(which), false};
+        return {std::string(kNoFigure), Reason(figure.shortfall), Concern::None};
+    // A given gap is shown as the builder gave it.
+    if (which == CoreResult::Gap && Given(CoreEntry::GivenGap)) {
+        std::string shown = Exact(figure, row.unit);
+        std::string toolTip = "Задан: " + std::string(sym::kGap) + " = " + shown + "\n" + NeededGap();
+        return {std::move(shown), std::move(toolTip), Concern::None};
+    }
     std::string shown = Shown(*figure.value, row.unit);
     std::string toolTip = WorkingLine(figure.formula, shown, separator_) + After(which);
-    return {std::move(shown), std::move(toolTip), false};
+    return {std::move(shown), std::move(toolTip), Concern::None};
+}
+
+ShownFigure Wording::Saturation() const
+{
+    const std::optional<double> givenGap = Given(CoreEntry::GivenGap);
+    const std::optional<double> bmax = Given(CoreEntry::MaxFluxDensity);
+    const std::optional<double> a = Given(CoreEntry::TongueWidth);
+    if (readings_[Index(CoreEntry::GivenGap)].mark.refused)
+        return {std::string(kNoFigure), Reason(s_.gap.shortfall), Concern::None};
+    if (givenGap && !bmax)
+        return {std::string(kNoFigure), Reason(CoreEntry::MaxFluxDensity), Concern::None};
+    const std::string bmaxText = WithUnit(OperandText(bmax.value_or(0), separator_), "Тл");
+    if (givenGap && s_.peakFlux.value && *s_.peakFlux.value > *bmax) {
+        const std::string peak = Shown(*s_.peakFlux.value, "Тл");
+        return {"Насыщается: B= + B~ = " + peak + " > Bmax",
+                FormulaLines(s_.peakFlux.formula, separator_) + " = " + peak + " больше Bmax = " + bmaxText + "\n"
+                    + NeededGap(),
+                Concern::Alarm};
+    }
+    if (!givenGap && std::holds_alternative<NoHeadroom>(s_.headroom.shortfall))
+        return {"Нет запаса: B~ ≥ Bmax",
+                "B~ = " + Shown(*s_.acFlux.value, "Тл") + ", Bmax = " + bmaxText
+                    + ": на ток покоя запаса нет\nБольший сердечник не поможет: w1 рассчитано так, что B~ от "
+                      "сечения не зависит. Нужно больше витков 1 об-ки или сталь с большей допустимой индукцией",
+                Concern::Alarm};
+    const Figure& formed = givenGap ? s_.peakFlux : s_.headroom;
+    if (!formed.value)
+        return {std::string(kNoFigure), Reason(formed.shortfall), Concern::None};
+    // Beyond a tenth of the tongue the field bulges round the gap far more
+    // than the few per cent the figures allow for.
+    if (s_.gap.value && a && *s_.gap.value > *a / 10)
+        return {"Зазор велик: расчет приблизителен, возьмите сердечник больше",
+                "lз = " + Shown(*s_.gap.value, "мм")
+                    + " больше a ÷ 10 = " + WithUnit(OperandText(*a / 10, separator_), "мм")
+                    + ": поле у зазора выпучивается, и B= и L1 отличаются от расчета больше чем на несколько процентов",
+                Concern::Caution};
+    if (givenGap)
+        return {"Не насыщается",
+                FormulaLines(s_.peakFlux.formula, separator_) + " = " + Shown(*s_.peakFlux.value, "Тл")
+                    + " не больше Bmax = " + bmaxText,
+                Concern::None};
+    return {"Не насыщается",
+            "Запас для тока покоя: " + FormulaLines(s_.headroom.formula, separator_) + " = "
+                + Shown(*s_.headroom.value, "Тл") + "\nЗазор выбран так, чтобы B= не выходила за этот запас",
+            Concern::None};
 }
 
 ShownFigure Wording::Verdict(CoreVerdict which) const
 {
-    const double bmax = readings_[Index(CoreEntry::MaxFluxDensity)].value.value_or(0);
-    if (which == CoreVerdict::Core) {
-        if (s_.headroom.value)
-            return {"Не насыщается",
-                    "Запас для тока покоя: " + FormulaLines(s_.headroom.formula, separator_) + " = "
-                        + Shown(*s_.headroom.value, "Тл")
-                        + "\nЗазор выбирается так, чтобы B= не выходила за этот запас",
-                    false};
-        if (std::holds_alternative<NoHeadroom>(s_.headroom.shortfall))
-            return {"Нет запаса: B~ ≥ Bmax",
-                    "B~ = " + Shown(*s_.acFlux.value, "Тл")
-                        + ", Bmax = " + WithUnit(OperandText(bmax, separator_), "Тл")
-                        + ": на ток покоя запаса нет\nБольший сердечник не поможет: w1 рассчитано так, что B~ от "
-                          "сечения не зависит. Нужно больше витков 1 об-ки или сталь с большей допустимой индукцией",
-                    true};
-        return {std::string(kNoFigure), Reason(s_.headroom.shortfall), false};
-    }
+    if (which == CoreVerdict::Core)
+        return Saturation();
     if (!s_.lowCutoff.value)
-        return {std::string(kNoFigure), Reason(s_.lowCutoff.shortfall), false};
+        return {std::string(kNoFigure), Reason(s_.lowCutoff.shortfall), Concern::None};
     const double lowCutoff = *s_.lowCutoff.value;
     const std::string comparison = "fн = " + Shown(lowCutoff, "Гц");
     const std::string lowest = WithUnit(NumberToDisplayText(d_.LowestFrequency, separator_), "Гц");
     if (lowCutoff <= d_.LowestFrequency)
-        return {"Достаточна", comparison + " не выше f = " + lowest, false};
-    return {"Мала для " + lowest, comparison + " выше f = " + lowest + ": индуктивность 1 об-ки мала", true};
+        return {"Достаточна", comparison + " не выше f = " + lowest, Concern::None};
+    return {"Мала для " + lowest, comparison + " выше f = " + lowest + ": индуктивность 1 об-ки мала", Concern::Alarm};
 }
 
 } // namespace
 
 namespace {
 
-PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator)
+PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator,
+                      bool entriesChanged)
 {
     PageView view;
     std::vector<EntryValue> readings(kEntries.size());
     view.entries.resize(kEntries.size());
     view.results.resize(kResults.size());
     view.verdicts.resize(kVerdicts.size());
-    for (std::size_t i = 0; i < readings.size(); ++i) {
+    for (std::size_t i = 0; i < readings.size(); ++i)
         readings[i] = ReadEntry(kEntries[i], i < entryTexts.size() ? entryTexts[i] : std::string(), decimalSeparator);
+    RefuseAPathShorterThanTheTongue(readings, decimalSeparator);
+    for (std::size_t i = 0; i < readings.size(); ++i)
         view.entries[i] = readings[i].mark;
-    }
     if (!design) {
         view.notice = "Сначала выполните расчет на странице «Расчет».";
         return view;
     }
+    if (entriesChanged)
+        view.notice = "Данные на странице «Расчет» изменены: нажмите «Рассчитать»";
 
     const SingleEndedFigures figures = SingleEndedFiguresOf(*design, ParametersOf(readings));
     const Wording wording(*design, figures, readings, decimalSeparator);

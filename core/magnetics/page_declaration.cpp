@@ -1,5 +1,6 @@
 #include "page_declaration.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <variant>
@@ -8,34 +9,9 @@
 
 namespace {
 
-// Why an entry is refused, as its mark says it and as a figure's tooltip
-// continues after the entry's name.
-struct Refusal {
-    std::string_view alone, continued;
-};
-
-constexpr Refusal kNotANumber{"Не число", "не число"};
-constexpr Refusal kTooLarge{"Слишком большое число", "слишком большое число"};
-constexpr Refusal kNotAboveZero{"Должно быть больше 0", "должно быть больше 0"};
-constexpr Refusal kBelowZero{"Должно быть не меньше 0", "должно быть не меньше 0"};
-constexpr Refusal kBelowOne{"Должно быть не меньше 1", "должно быть не меньше 1"};
-constexpr Refusal kNotWholeOneToEight{"Должно быть целым числом от 1 до 8", "должно быть целым числом от 1 до 8"};
-
-const Refusal* RefusalOf(EntryRange range, double value)
+EntryValue Refused(std::string_view alone, std::string_view continued)
 {
-    switch (range) {
-    case EntryRange::AboveZero: return value > 0 ? nullptr : &kNotAboveZero;
-    case EntryRange::NotBelowZero: return value < 0 ? &kBelowZero : nullptr;
-    case EntryRange::NotBelowOne: return value < 1 ? &kBelowOne : nullptr;
-    case EntryRange::WholeOneToEight:
-        return value >= 1 && value <= 8 && value == std::floor(value) ? nullptr : &kNotWholeOneToEight;
-    }
-    return nullptr;
-}
-
-EntryValue Refused(const Refusal& refusal)
-{
-    return {std::nullopt, {true, std::string(refusal.alone)}, refusal.continued};
+    return {std::nullopt, {true, std::string(alone)}, std::string(continued)};
 }
 
 } // namespace
@@ -46,18 +22,27 @@ EntryValue ReadEntry(const EntryRow& row, std::string_view text, char separator)
         return {};
     const EntryReading reading = EntryToNumber(text, separator);
     if (std::holds_alternative<EntryNotANumber>(reading))
-        return Refused(kNotANumber);
+        return Refused("Не число", "не число");
     if (std::holds_alternative<Failure>(reading))
-        return Refused(kTooLarge);
+        return Refused("Слишком большое число", "слишком большое число");
     const double value = std::get<double>(reading);
-    if (const Refusal* refusal = RefusalOf(row.range, value))
-        return Refused(*refusal);
+    const EntryRange& range = row.range;
+    if (!(value >= range.low && value <= range.high) || (range.whole && value != std::floor(value))) {
+        std::string words(range.words);
+        std::replace(words.begin(), words.end(), '.', separator);
+        return RefusedAs(words);
+    }
     return {value, {}, {}};
+}
+
+EntryValue RefusedAs(const std::string& words)
+{
+    return Refused("Должно быть " + words, "должно быть " + words);
 }
 
 std::string EntryPlaceholder(const EntryRow& row, char separator)
 {
-    return NumberToDisplayText(row.placeholder, separator);
+    return row.placeholder ? NumberToDisplayText(*row.placeholder, separator) : std::string();
 }
 
 std::string EntryHint(const EntryRow& row, char separator)

@@ -13,23 +13,27 @@
 // it shows and how it is saved. The window builds the page from this alone
 // and shows what the page's work hands it.
 
-// The values an entry accepts.
-enum class EntryRange { AboveZero, NotBelowZero, NotBelowOne, WholeOneToEight };
+// The values an entry accepts, both bounds included, so that a slip of a
+// digit or a unit is caught rather than worked through.
+struct EntryRange {
+    double low, high;
+    bool whole;
+    std::string_view words; // after "должно быть", its bounds written with a decimal point
+};
 
 struct EntryRow {
     std::string_view key; // the entry's name in a saved design
     std::string_view caption, unit, symbol;
     EntryRange range;
-    double placeholder;       // shown greyed while the entry is empty
-    std::string_view request; // the figures' words while the entry is empty
-    std::string_view refused; // the figures' words when it is refused, before the reason
-    std::string_view hint;    // the entry's tooltip, its decimals written with a comma; often empty
+    std::optional<double> placeholder; // shown greyed while the entry is empty; none where empty is the usual
+    std::string_view request;          // the figures' words while the entry is empty
+    std::string_view refused;          // the figures' words when it is refused, before the reason
+    std::string_view hint;             // the entry's tooltip, its decimals written with a comma; often empty
 };
 
 struct ResultRow {
     std::string_view caption, unit;
     Figure SingleEndedFigures::*figure;
-    std::string_view whenNone; // shown in place of a figure of 0; empty where 0 is shown as a number
 };
 
 struct VerdictRow {
@@ -46,20 +50,30 @@ struct EntryMark {
 struct EntryValue {
     std::optional<double> value;
     EntryMark mark;
-    std::string_view continued; // the reason as a figure's words go on after the entry's refused words
+    std::string continued; // the reason as a figure's words go on after the entry's refused words
 };
 
 EntryValue ReadEntry(const EntryRow& row, std::string_view text, char decimalSeparator);
+
+// An entry refused for its relation to another: words follow "должно быть".
+EntryValue RefusedAs(const std::string& words);
 
 std::string EntryPlaceholder(const EntryRow& row, char decimalSeparator);
 
 // The hint in the user's decimal symbol.
 std::string EntryHint(const EntryRow& row, char decimalSeparator);
 
+// How strongly a figure asks for the builder's attention.
+enum class Concern {
+    None,
+    Caution, // worked out, but only roughly
+    Alarm,   // the design does not work as it stands
+};
+
 struct ShownFigure {
     std::string text;
     std::string toolTip;
-    bool alarm = false;
+    Concern concern = Concern::None;
 };
 
 // Frequencies in Hz.
@@ -73,7 +87,9 @@ struct FrequencyResponse {
 
 // What a page shows for one calculation and one set of its entries' texts.
 struct PageView {
-    std::string notice;                        // one line when there is no complete calculation, and then no figures
+    // One line above the figures: when there is no complete calculation (and
+    // then no figures), or when page 1 has changed since it (figures kept).
+    std::string notice;
     std::vector<EntryMark> entries;            // one for each entry row, with or without a calculation
     std::vector<ShownFigure> results;          // one for each result row; "—" where a figure is not formed
     std::vector<ShownFigure> verdicts;         // one for each verdict row
@@ -89,5 +105,14 @@ struct PageDeclaration {
     bool plotsResponse;
     // design is null when no calculation has completed since the start, since
     // New calculation, or because the last one stopped on a fault.
-    PageView (*work)(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator);
+    // entriesChanged says that an entry of page 1 differs from what that
+    // calculation read.
+    PageView (*work)(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator,
+                     bool entriesChanged);
+
+    PageView Work(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator,
+                  bool entriesChanged = false) const
+    {
+        return work(design, entryTexts, decimalSeparator, entriesChanged);
+    }
 };

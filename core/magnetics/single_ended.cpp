@@ -98,7 +98,7 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
 {
     const Figure a = Given(p.a, CoreEntry::TongueWidth);
     const Figure lm = Given(p.lm, CoreEntry::MagneticPathLength);
-    const Figure mu = Given(p.mu, CoreEntry::Permeability);
+    const Figure mu = Given(p.muDelta, CoreEntry::Permeability);
     const Figure bmax = Given(p.bmax, CoreEntry::MaxFluxDensity);
     const Figure ri = Given(p.ri, CoreEntry::ValveResistance);
     const Figure c = Given(p.c, CoreEntry::InterWindingInsulation, true);
@@ -218,37 +218,33 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
         s.headroom = left > 0 ? Stored(left, headroom) : Missing(NoHeadroom{}, headroom);
     }
 
-    // The gap takes the anode current's flux down to the headroom; steel that
-    // already does so needs none. Lengths in m come out as mm times 1000.
-    s.magnetisingGap =
-        Form({&s.headroom, &w1, &ia}, {{}, "{} × {} × {} ÷ ({} − {}) × 1000", {kMu0Written, ow1, oia, obmax, oac}},
-             [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
-    s.ironPath = Form({&lm, &mu}, {{}, "{} ÷ {}", {olm, omu}}, [&] { return X(lm) / X(mu); });
-    const Formula gap{
-        sym::kGap, "{} × {} × {} ÷ ({} − {}) × 1000 − {} ÷ {}", {kMu0Written, ow1, oia, obmax, oac, olm, omu}};
-    if (const Figure* missing = FirstMissing({&s.headroom, &lm, &mu, &s.magnetisingGap, &s.ironPath}))
-        s.gap = Missing(missing->shortfall, gap);
-    else if (X(s.magnetisingGap) > X(s.ironPath))
-        s.gap = Stored(X(s.magnetisingGap) - X(s.ironPath), gap);
+    // The gap alone holds the anode current's flux within the headroom. Real
+    // steel carries part of that magnetic drop too and only lowers B=, so the
+    // gap is safe whatever the steel; but the steel is far less permeable to
+    // the audio swing riding on that flux, which is what sets the inductance.
+    // Lengths in m come out as mm times 1000.
+    s.neededGap = Form({&s.headroom, &w1, &ia},
+                       {sym::kGap, "{} × {} × {} ÷ ({} − {}) × 1000", {kMu0Written, ow1, oia, obmax, oac}},
+                       [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
+    if (p.givenGapRefused)
+        s.gap = Missing(CoreEntry::GivenGap);
+    else if (p.givenGap)
+        s.gap = Given(p.givenGap, CoreEntry::GivenGap);
     else
-        s.gap = {0.0, {}, gap};
+        s.gap = s.neededGap;
     const Operand ogap = Of(sym::kGap, s.gap);
     // An E-I core butted through a spacer: the magnetic path crosses it twice.
-    const Formula spacer{sym::kSpacer, "{} ÷ 2", {ogap}};
-    if (s.gap.value && *s.gap.value > 0)
-        s.spacer = Stored(X(s.gap) / 2, spacer);
-    else
-        s.spacer = {s.gap.value, s.gap.shortfall, spacer};
-
-    // The air the flux crosses, in m; the area in cm² is 10⁴ of the m².
-    const auto magneticLength = [&] { return (X(s.gap) + X(s.ironPath)) / 1000; };
-    s.dcFlux = Form({&s.gap, &w1, &ia},
-                    {sym::kDcFlux, "{} × {} × {} ÷ ({} + {} ÷ {}) × 1000", {kMu0Written, ow1, oia, ogap, olm, omu}},
-                    [&] { return kMu0 * X(w1) * X(ia) / magneticLength(); });
+    s.spacer = Form({&s.gap}, {sym::kSpacer, "{} ÷ 2", {ogap}}, [&] { return X(s.gap) / 2; });
+    s.ironPath = Form({&lm, &mu}, {{}, "{} ÷ {}", {olm, omu}}, [&] { return X(lm) / X(mu); });
+    s.dcFlux = Form({&s.gap, &w1, &ia}, {sym::kDcFlux, "{} × {} × {} ÷ {} × 1000", {kMu0Written, ow1, oia, ogap}},
+                    [&] { return kMu0 * X(w1) * X(ia) / (X(s.gap) / 1000); });
+    s.peakFlux = Form({&s.dcFlux, &s.acFlux}, {{}, "{} + {}", {Of(sym::kDcFlux, s.dcFlux), oac}},
+                      [&] { return X(s.dcFlux) + X(s.acFlux); });
+    // The air the audio swing crosses, in m; the area in cm² is 10⁴ of the m².
     s.inductance1 =
-        Form({&s.gap, &w1, &area},
+        Form({&s.gap, &s.ironPath, &w1, &area},
              {sym::kInductance1, "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {kMu0Written, ow1, oarea, ogap, olm, omu}},
-             [&] { return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / magneticLength(); });
+             [&] { return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / ((X(s.gap) + X(s.ironPath)) / 1000); });
 
     // At low frequencies the primary inductance shunts the valve, with winding
     // 1's copper, in parallel with the reflected load.

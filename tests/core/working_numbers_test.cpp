@@ -243,7 +243,7 @@ TEST(WorkingNumbers, EveryWorkingOnBothPagesGivesTheFigureShown)
             for (std::string& text : core)
                 for (char& c : text)
                     c = c == '.' ? separator : c;
-            const PageView view = kCorePage.work(&d, core, separator);
+            const PageView view = kCorePage.Work(&d, core, separator);
             ASSERT_EQ(view.results.size(), kCorePage.results.size());
             for (const ShownFigure& figure : view.results) {
                 ASSERT_NE(figure.text, "—") << figure.toolTip;
