@@ -193,26 +193,9 @@ struct Design {
 
 std::vector<Design> Designs()
 {
-    const TransformerDesign big{.OutputPower = 10,
-                                .LoadResistance = 4,
-                                .AnodeLoadResistance = 3000,
-                                .CoreArea = 16,
-                                .LowestFrequency = 20,
-                                .AnodeCurrent = 0.1,
-                                .BobbinLength = 60,
-                                .BobbinWall = 2,
-                                .LayerInsulation = 0.05,
-                                .WindowHeight = 20};
-    const TransformerDesign small{.OutputPower = 2,
-                                  .LoadResistance = 16,
-                                  .AnodeLoadResistance = 10000,
-                                  .CoreArea = 6,
-                                  .LowestFrequency = 40,
-                                  .AnodeCurrent = 0.03,
-                                  .BobbinLength = 40,
-                                  .BobbinWall = 1,
-                                  .LayerInsulation = 0.03,
-                                  .WindowHeight = 12};
+    // The ten entries lead the record, in the window's row order.
+    const TransformerDesign big{10, 4, 3000, 16, 20, 0.1, 60, 2, 0.05, 20};
+    const TransformerDesign small{2, 16, 10000, 6, 40, 0.03, 40, 1, 0.03, 12};
     return {
         {"worked example", WorkedExampleEntries(), {"25", "150", "1000", "1.2", "1500", "0.1", "1"}},
         {"10 W, two sections", big, {"32", "190", "2000", "1.3", "900", "0.2", "2"}},
