@@ -78,7 +78,7 @@ private:
     void LetPage1Scroll();
     void ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip);
     void PageChanged(int page);
-    void BuildPage(std::size_t page);
+    void BuildPage(std::size_t index);
     void FocusFirstControlOf(int page);
     void RefreshPages();
     void RefreshPage(DeclaredPage* page);
