@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -138,6 +139,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     files_(*this, this, boxes_, dialogs)
 {
     ui->setupUi(this);
+    files_.KeepCaption();
+    files_.OfferRecentIn(ui->N1, ui->Save);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
     TieResultsToCaptions();
@@ -149,7 +152,10 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     // Editing a refused entry takes back what its mark says of it.
     for (const EntryRow& row : kEntryRows) {
         QLineEdit* entry = (*ui).*(row.field);
-        connect(entry, &QLineEdit::textChanged, this, [entry] { MarkEntry(entry, false, QString()); });
+        connect(entry, &QLineEdit::textChanged, this, [this, entry] {
+            MarkEntry(entry, false, QString());
+            files_.EntriesEdited();
+        });
     }
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -249,6 +255,14 @@ void TForm1::LoadReportView()
 
 void TForm1::NewClick()
 {
+    if (!files_.MaySetAside())
+        return;
+    EmptyEntriesAndResults();
+    files_.Forget();
+}
+
+void TForm1::EmptyEntriesAndResults()
+{
     for (const EntryRow& row : kEntryRows)
         ((*ui).*(row.field))->clear();
     // The verdict labels keep their colour: only their text goes.
@@ -282,7 +296,7 @@ DesignTexts TForm1::FieldTexts() const
 
 void TForm1::CalculateFrom(const DesignTexts& texts)
 {
-    NewClick();
+    EmptyEntriesAndResults();
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
     if (magneticPage_ != nullptr)
@@ -356,7 +370,10 @@ void TForm1::BuildMagneticPage()
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
     magneticPage_->show();
-    connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
+    connect(magneticPage_, &MagneticPage::EntryEdited, this, [this] {
+        RefreshMagneticPage();
+        files_.EntriesEdited();
+    });
     RefreshMagneticPage();
 }
 
@@ -400,6 +417,14 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (files_.MaySetAside())
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool TForm1::event(QEvent* event)

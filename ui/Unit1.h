@@ -44,6 +44,7 @@ public:
     char DecimalSeparator() const { return decimalSeparator_; }
     // Opens a design as Файл → Открыть does, without asking for the file.
     void OpenDesign(const QString& path) { files_.OpenFile(path); }
+    const DesignFiles& Files() const { return files_; }
 
 public slots:
     void Button1Click();
@@ -56,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Sees every key typed into the window before the focused control does;
@@ -67,6 +69,7 @@ private:
     DesignTexts FieldTexts() const override;
     void CalculateFrom(const DesignTexts& texts) override;
 
+    void EmptyEntriesAndResults();
     void LoadReportView();
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();

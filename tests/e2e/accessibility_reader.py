@@ -50,7 +50,9 @@ class Reader:
         return [child for child in self.children(self.app) if child.getRole() == role]
 
     def main_frame(self):
-        frames = [f for f in self.top_levels(self.pyatspi.ROLE_FRAME) if f.name == WINDOW_CAPTION]
+        # With a file, the file's name stands in front of the caption.
+        frames = [f for f in self.top_levels(self.pyatspi.ROLE_FRAME)
+                  if f.name == WINDOW_CAPTION or f.name.endswith(f" — {WINDOW_CAPTION}")]
         if len(frames) != 1:
             raise TestFailure(f"expected one main window on the bus, found {len(frames)}")
         return frames[0]
