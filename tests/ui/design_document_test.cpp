@@ -292,10 +292,10 @@ void DesignDocumentTest::missingRecentDesign()
 
     RecentMenu(t)->actions().constFirst()->trigger();
     // Told, and nothing asked: the design in the window stays as it is.
-    QCOMPARE(t.boxes.shown,
-             (QList<ShownBox>{
-                 {ShownBox::Error,
-                  QStringLiteral("Расчет «%1» не найден и убран из списка последних расчетов.").arg(gone)}}));
+    QCOMPARE(
+        t.boxes.shown,
+        (QList<ShownBox>{{ShownBox::Error,
+                          QStringLiteral("Расчет «%1» не найден и убран из списка последних расчетов.").arg(gone)}}));
     QCOMPARE(t.edit(1)->text(), QStringLiteral("6"));
     QCOMPARE(RecentItems(t), QStringList{QStringLiteral("&1 kept.otcalc")});
     QCOMPARE(RecentMenu(t)->actions().constFirst()->toolTip(), kept);
