@@ -193,7 +193,7 @@ void DesignFiles::FillRecentMenu()
     if (files.isEmpty())
         recentMenu_->addAction(QStringLiteral("Нет последних расчетов"))->setEnabled(false);
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
+        const QString& path = files[i];
         QAction* item = recentMenu_->addAction(RecentItemText(int(i) + 1, path, files));
         item->setToolTip(QDir::toNativeSeparators(path));
         QObject::connect(item, &QAction::triggered, window_, [this, path] { OpenRecent(path); });

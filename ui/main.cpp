@@ -27,8 +27,11 @@ int main(int argc, char* argv[])
     // Once the event loop runs, so that the window is on the screen first and a
     // box about a file that cannot be opened sits over it; the window then
     // stays empty.
+    QTimer opener;
+    opener.setSingleShot(true);
+    QObject::connect(&opener, &QTimer::timeout, &Form1, [&Form1, &designFile] { Form1.OpenDesign(designFile); });
     if (!designFile.isEmpty())
-        QTimer::singleShot(0, &Form1, [&Form1, &designFile] { Form1.OpenDesign(designFile); });
+        opener.start(0);
     // Closing the window by any means ends the program normally.
     QApplication::exec();
     return 0;
