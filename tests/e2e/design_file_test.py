@@ -10,16 +10,15 @@ brings up the error box over the window, which then stays empty.
 
 Needs Debian's own python3, for which pyatspi is packaged."""
 
-import argparse
 import json
 import os
 import shutil
 import sys
 import tempfile
 
-from accessibility_reader import Reader, accessible_desktop, load_pyatspi, read_and_close_box
+from accessibility_reader import Reader, accessible_desktop, bus_test_start, read_and_close_box
 from core_page_test import EXPECTED_RESULTS as CORE_RESULTS_WITH_A_COMMA
-from desktop import TestFailure, clean_up_on_termination, wait_until
+from desktop import TestFailure, wait_until
 from otcalc_session import (APPLICATION_TITLE, REPORT_NAME, Session, caption_with_file, fixture,
                             run_session, worked_example)
 
@@ -101,17 +100,11 @@ def bad_file_over_the_window(session, reader, path):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    args = parser.parse_args()
-    clean_up_on_termination()
-    pyatspi = load_pyatspi()
-    if pyatspi is None:
+    started = bus_test_start(__doc__)
+    if started is None:
         return 1
+    args, pyatspi = started
     expected_report = fixture("worked_example_report.txt")
-
-    os.makedirs(args.out, exist_ok=True)
     files = tempfile.mkdtemp(prefix="otcalc-e2e-designs-")
     try:
         design = os.path.join(files, "Трансформатор 5 Вт.otcalc")

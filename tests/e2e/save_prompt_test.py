@@ -7,15 +7,14 @@ and the file holds the change.
 
 Needs Debian's own python3, for which pyatspi is packaged."""
 
-import argparse
 import json
 import os
 import shutil
 import sys
 import tempfile
 
-from accessibility_reader import Reader, accessible_desktop, load_pyatspi
-from desktop import TestFailure, clean_up_on_termination, wait_until
+from accessibility_reader import Reader, accessible_desktop, bus_test_start
+from desktop import TestFailure, wait_until
 from otcalc_session import APPLICATION_TITLE, Session, caption_with_file, run_session, worked_example
 
 ENTRY_KEYS = ["OutputPower", "LoadResistance", "AnodeLoadResistance", "CoreArea", "LowestFrequency",
@@ -76,16 +75,10 @@ def steps(session, reader, path, out):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    args = parser.parse_args()
-    clean_up_on_termination()
-    pyatspi = load_pyatspi()
-    if pyatspi is None:
+    started = bus_test_start(__doc__)
+    if started is None:
         return 1
-
-    os.makedirs(args.out, exist_ok=True)
+    args, pyatspi = started
     files = tempfile.mkdtemp(prefix="otcalc-e2e-prompt-")
     try:
         path = os.path.join(files, NAME)
