@@ -421,6 +421,7 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // However the window is closed, unsaved changes to a design's file are asked about first.
     if (files_.MaySetAside())
         event->accept();
     else

@@ -44,7 +44,6 @@ public:
     char DecimalSeparator() const { return decimalSeparator_; }
     // Opens a design as Файл → Открыть does, without asking for the file.
     void OpenDesign(const QString& path) { files_.OpenFile(path); }
-    const DesignFiles& Files() const { return files_; }
 
 public slots:
     void Button1Click();

@@ -59,10 +59,8 @@ public:
     // The design goes on without a file, as after New calculation.
     void Forget();
 
-    const QString& File() const { return currentFile_; }
-    bool Changed() const;
-
 private:
+    bool Changed() const;
     // False when the file could not be written; the box has told why.
     bool SaveInto(const QString& path);
     void TakeFile(const QString& path);
