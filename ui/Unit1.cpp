@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -155,6 +156,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
         QWidget* sheet = ui->PageControl1->widget(static_cast<int>(2 + pages_.size()));
         pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size())});
     }
+    files_.KeepCaption();
+    files_.OfferRecentIn(ui->N1, ui->Save);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
     TieResultsToCaptions();
@@ -169,6 +172,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
         connect(entry, &QLineEdit::textChanged, this, [this, entry] {
             MarkEntry(entry, false, QString());
             PageOneEdited();
+            files_.EntriesEdited();
         });
     }
 
@@ -271,6 +275,14 @@ void TForm1::LoadReportView()
 
 void TForm1::NewClick()
 {
+    if (!files_.MaySetAside())
+        return;
+    EmptyEntriesAndResults();
+    files_.Forget();
+}
+
+void TForm1::EmptyEntriesAndResults()
+{
     for (const EntryFieldRow& row : kEntryRows)
         ((*ui).*(row.field))->clear();
     // The verdict labels keep their colour: only their text goes.
@@ -300,7 +312,7 @@ DesignTexts TForm1::FieldTexts() const
 
 void TForm1::CalculateFrom(const DesignTexts& texts)
 {
-    NewClick();
+    EmptyEntriesAndResults();
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
     for (PageOnTab& page : pages_) {
@@ -393,7 +405,10 @@ void TForm1::BuildPage(std::size_t index)
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
     scroll->show();
-    connect(page, &DeclaredPage::EntryEdited, this, [this, page] { RefreshPage(page); });
+    connect(page, &DeclaredPage::EntryEdited, this, [this, page] {
+        RefreshPage(page);
+        files_.EntriesEdited();
+    });
     RefreshPage(page);
 }
 
@@ -458,6 +473,15 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // However the window is closed, unsaved changes to a design's file are asked about first.
+    if (files_.MaySetAside())
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool TForm1::event(QEvent* event)
