@@ -1,11 +1,14 @@
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QDate>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -135,7 +138,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     boxes_(boxes),
     printer_(printer),
     decimalSymbol_(std::move(decimalSymbol)),
-    files_(*this, this, boxes_, dialogs)
+    files_(*this, this, boxes_, dialogs),
+    sheets_(this, boxes_, dialogs, printer)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
@@ -161,6 +165,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     connect(ui->NClose, &QAction::triggered, this, &TForm1::NCloseClick);
     connect(ui->About, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
+    AddWindingSheetCommands();
 
     qApp->installEventFilter(this);
     ui->Edit1->setFocus();
@@ -181,7 +186,7 @@ void TForm1::Button1Click()
         return ShowFailure(*failure);
     // From here on the record may change; the page of the core shows it again
     // only once the calculation has run to its end.
-    designComplete_ = false;
+    SetDesignComplete(false);
     const auto refreshAtTheEnd = qScopeGuard([this] { RefreshMagneticPage(); });
 
     for (const EntryRow& row : kEntryRows) {
@@ -202,7 +207,7 @@ void TForm1::Button1Click()
 
     if (MaybeFailure failure = CalculateDesign(design_, *this))
         return ShowFailure(*failure);
-    designComplete_ = true;
+    SetDesignComplete(true);
     if (MaybeFailure failure = report.WriteReport(design_))
         return ShowFailure(*failure);
     LoadReportView();
@@ -261,7 +266,7 @@ void TForm1::NewClick()
     ui->WindowSketch1->Clear();
     // The core's own entries stay: they describe the core and the valve, which
     // a builder keeps while varying the rest.
-    designComplete_ = false;
+    SetDesignComplete(false);
     RefreshMagneticPage();
 }
 
@@ -383,6 +388,47 @@ void TForm1::RefreshMagneticPage()
     magneticPage_->Show(
         WorkCorePage(designComplete_ ? &design_ : nullptr, magneticPage_->EntryTexts(), decimalSeparator_),
         decimalSeparator_);
+}
+
+void TForm1::SetDesignComplete(bool complete)
+{
+    designComplete_ = complete;
+    sheetPdf_->setEnabled(complete);
+    sheetPrint_->setEnabled(complete);
+}
+
+void TForm1::AddWindingSheetCommands()
+{
+    sheetPdf_ = new QAction(QStringLiteral("Лист намотки (PDF)…"), this);
+    // Not Ctrl+E, which an entry field takes as "end of line".
+    sheetPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    sheetPrint_ = new QAction(QStringLiteral("Печать листа намотки…"), this);
+    // Held by the window, so the shortcut works before the menu is first opened.
+    addAction(sheetPdf_);
+    addAction(sheetPrint_);
+    SetDesignComplete(designComplete_);
+    connect(sheetPdf_, &QAction::triggered, this,
+            [this] { sheets_.SaveAsPdf(CurrentSheet(), files_.CurrentFile()); });
+    connect(sheetPrint_, &QAction::triggered, this, [this] { sheets_.Print(CurrentSheet()); });
+    // The menu takes them in when it is first opened, not at start.
+    connect(ui->N1, &QMenu::aboutToShow, this, [this] {
+        if (ui->N1->actions().contains(sheetPdf_))
+            return;
+        ui->N1->insertAction(ui->Print, sheetPdf_);
+        ui->N1->insertAction(ui->NClose, sheetPrint_);
+    });
+}
+
+WindingSheet TForm1::CurrentSheet() const
+{
+    const QDate today = QDate::currentDate();
+    const DesignTexts texts = FieldTexts();
+    std::array<std::string, 7> coreTexts;
+    for (std::size_t i = 0; i < coreTexts.size(); ++i)
+        coreTexts[i] = texts.core[i].toStdString();
+    return WindingSheetOf({design_, coreTexts, SheetDesignName(files_.CurrentFile()).toStdString(),
+                           {today.year(), today.month(), today.day()}, OTCALC_VERSION},
+                          decimalSeparator_);
 }
 
 void TForm1::ReadDecimalSeparator()

@@ -12,7 +12,9 @@
 #include "focus_keeping_boxes.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"
+#include "winding_sheet_commands.h"
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class MagneticPage;
@@ -78,6 +80,9 @@ private:
     void BuildMagneticPage();
     void FocusFirstControlOf(int page);
     void RefreshMagneticPage();
+    void SetDesignComplete(bool complete);
+    void AddWindingSheetCommands();
+    WindingSheet CurrentSheet() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     FocusKeepingBoxes boxes_;
@@ -96,6 +101,10 @@ private:
     std::array<QString, 7> coreTexts_;
     bool framePlaced_ = false;
     DesignFiles files_;
+    WindingSheetCommands sheets_;
+    // Available once a calculation has run to its end.
+    QAction* sheetPdf_ = nullptr;
+    QAction* sheetPrint_ = nullptr;
 };
 
 // Sets a label's text and sizes it to that text, as a caption label does;

@@ -34,6 +34,8 @@ public:
     void OpenFile(const QString& path);
     void Save();
     void SaveAs();
+    // The file last opened or saved; empty while there is none.
+    const QString& CurrentFile() const { return currentFile_; }
 
 private:
     void SaveInto(const QString& path);

@@ -30,20 +30,26 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
 {
     if (!figures_)
         return;
-    const ResponsePlotFigures& plot = *figures_;
     QPainter painter(this);
+    QFont small = font();
+    small.setBold(false);
+    painter.setFont(small);
+    PaintFrequencyPlot(painter, rect(), *figures_, palette());
+}
+
+void PaintFrequencyPlot(QPainter& painter, const QRectF& bounds, const ResponsePlotFigures& plot,
+                        const QPalette& colours)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
+    const QRectF area(bounds.left() + kLeft, bounds.top() + kTop, bounds.width() - kLeft - kRight,
+                      bounds.height() - kTop - kBottom);
     const auto toPoint = [&](double x, double db) {
         return QPointF(area.left() + x * area.width(),
                        area.top() + (plot.topDb - db) / (plot.topDb - plot.bottomDb) * area.height());
     };
 
-    const QPalette& colours = palette();
     painter.fillRect(area, colours.color(QPalette::Base));
-    QFont small = font();
-    small.setBold(false);
-    painter.setFont(small);
 
     painter.setPen(QPen(colours.color(QPalette::Mid), 1, Qt::DotLine));
     for (const PlotTick& tick : plot.frequencyTicks)
@@ -57,14 +63,15 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
     for (const PlotTick& tick : plot.frequencyTicks) {
         const QString text = QString::fromStdString(tick.text);
         const int textWidth = painter.fontMetrics().horizontalAdvance(text);
-        const double x = std::clamp(toPoint(tick.at, 0).x() - textWidth / 2.0, 0.0, double(width() - textWidth));
+        const double x =
+            std::clamp(toPoint(tick.at, 0).x() - textWidth / 2.0, bounds.left(), bounds.right() - textWidth);
         painter.drawText(QPointF(x, area.bottom() + textHeight), text);
     }
     for (const PlotTick& tick : plot.levelTicks) {
         const QString text = QString::fromStdString(tick.text);
         const QPointF at = toPoint(0, tick.at);
-        painter.drawText(QRectF(0, at.y() - textHeight / 2.0, kLeft - 4, textHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         text);
+        painter.drawText(QRectF(bounds.left(), at.y() - textHeight / 2.0, kLeft - 4, textHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
     }
 
     // The marks, each with its text on a row of its own so that close ones stay legible.
@@ -95,4 +102,5 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
     painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
     painter.drawPath(curve);
+    painter.restore();
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -150,6 +151,22 @@ public:
         jobs.append({text, font});
         return answer;
     }
+
+    // Prints through the dialog into this PDF file, as if the user had chosen
+    // a PDF printer; an empty name stands for Cancel.
+    QString dialogFile;
+    QStringList dialogDocuments;
+    DialogPrint PrintThroughDialog(QWidget*, const QString& documentName, const PrintPages& pages) override
+    {
+        dialogDocuments.append(documentName);
+        if (dialogFile.isEmpty())
+            return DialogPrint::Cancelled;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dialogFile);
+        printer.setFullPage(true);
+        return pages(printer) ? DialogPrint::Printed : DialogPrint::PrinterFailed;
+    }
 };
 
 // Answers each file dialog with the file set here, an empty one for Cancel.
@@ -167,6 +184,11 @@ public:
         return answer;
     }
     QString FileToSave(QWidget*, const QString& proposed) override
+    {
+        asked.append({true, proposed});
+        return answer;
+    }
+    QString SheetFileToSave(QWidget*, const QString& proposed) override
     {
         asked.append({true, proposed});
         return answer;
