@@ -186,7 +186,7 @@ void TForm1::Button1Click()
         return ShowFailure(*failure);
     // From here on the record may change; the page of the core shows it again
     // only once the calculation has run to its end.
-    SetDesignComplete(false);
+    designComplete_ = false;
     const auto refreshAtTheEnd = qScopeGuard([this] { RefreshMagneticPage(); });
 
     for (const EntryRow& row : kEntryRows) {
@@ -207,7 +207,7 @@ void TForm1::Button1Click()
 
     if (MaybeFailure failure = CalculateDesign(design_, *this))
         return ShowFailure(*failure);
-    SetDesignComplete(true);
+    designComplete_ = true;
     if (MaybeFailure failure = report.WriteReport(design_))
         return ShowFailure(*failure);
     LoadReportView();
@@ -266,7 +266,7 @@ void TForm1::NewClick()
     ui->WindowSketch1->Clear();
     // The core's own entries stay: they describe the core and the valve, which
     // a builder keeps while varying the rest.
-    SetDesignComplete(false);
+    designComplete_ = false;
     RefreshMagneticPage();
 }
 
@@ -390,33 +390,40 @@ void TForm1::RefreshMagneticPage()
         decimalSeparator_);
 }
 
-void TForm1::SetDesignComplete(bool complete)
-{
-    designComplete_ = complete;
-    sheetPdf_->setEnabled(complete);
-    sheetPrint_->setEnabled(complete);
-}
-
 void TForm1::AddWindingSheetCommands()
 {
-    sheetPdf_ = new QAction(QStringLiteral("Лист намотки (PDF)…"), this);
+    auto* pdf = new QAction(QStringLiteral("Лист намотки (PDF)…"), this);
+    pdf->setObjectName(QStringLiteral("SheetPdf"));
     // Not Ctrl+E, which an entry field takes as "end of line".
-    sheetPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    sheetPrint_ = new QAction(QStringLiteral("Печать листа намотки…"), this);
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    auto* print = new QAction(QStringLiteral("Печать листа намотки…"), this);
+    print->setObjectName(QStringLiteral("SheetPrint"));
     // Held by the window, so the shortcut works before the menu is first opened.
-    addAction(sheetPdf_);
-    addAction(sheetPrint_);
-    SetDesignComplete(designComplete_);
-    connect(sheetPdf_, &QAction::triggered, this,
-            [this] { sheets_.SaveAsPdf(CurrentSheet(), files_.CurrentFile()); });
-    connect(sheetPrint_, &QAction::triggered, this, [this] { sheets_.Print(CurrentSheet()); });
-    // The menu takes them in when it is first opened, not at start.
-    connect(ui->N1, &QMenu::aboutToShow, this, [this] {
-        if (ui->N1->actions().contains(sheetPdf_))
-            return;
-        ui->N1->insertAction(ui->Print, sheetPdf_);
-        ui->N1->insertAction(ui->NClose, sheetPrint_);
+    addAction(pdf);
+    addAction(print);
+    connect(pdf, &QAction::triggered, this, [this] {
+        if (SheetReady())
+            sheets_.SaveAsPdf(CurrentSheet(), files_.CurrentFile());
     });
+    connect(print, &QAction::triggered, this, [this] {
+        if (SheetReady())
+            sheets_.Print(CurrentSheet());
+    });
+    // The menu takes them in when it is first opened, not at start.
+    connect(ui->N1, &QMenu::aboutToShow, this, [this, pdf, print] {
+        if (ui->N1->actions().contains(pdf))
+            return;
+        ui->N1->insertAction(ui->Print, pdf);
+        ui->N1->insertAction(ui->NClose, print);
+    });
+}
+
+bool TForm1::SheetReady()
+{
+    if (!designComplete_)
+        boxes_.ShowNotice(QString::fromUtf8(kSheetNeedsCalculation.data(),
+                                            static_cast<qsizetype>(kSheetNeedsCalculation.size())));
+    return designComplete_;
 }
 
 WindingSheet TForm1::CurrentSheet() const

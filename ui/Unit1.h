@@ -14,7 +14,6 @@
 #include "transformer_design.h"
 #include "winding_sheet_commands.h"
 
-class QAction;
 class QKeyEvent;
 class QLabel;
 class MagneticPage;
@@ -80,8 +79,9 @@ private:
     void BuildMagneticPage();
     void FocusFirstControlOf(int page);
     void RefreshMagneticPage();
-    void SetDesignComplete(bool complete);
+    // The menu's winding sheet, and whether there is a calculation to make one of.
     void AddWindingSheetCommands();
+    bool SheetReady();
     WindingSheet CurrentSheet() const;
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -102,9 +102,6 @@ private:
     bool framePlaced_ = false;
     DesignFiles files_;
     WindingSheetCommands sheets_;
-    // Available once a calculation has run to its end.
-    QAction* sheetPdf_ = nullptr;
-    QAction* sheetPrint_ = nullptr;
 };
 
 // Sets a label's text and sizes it to that text, as a caption label does;

@@ -17,28 +17,6 @@
 
 namespace {
 
-QStringList CoreExample(const QString& symbol)
-{
-    return {QStringLiteral("25"),   QStringLiteral("150"),
-            QStringLiteral("1000"), QLatin1Char('1') + symbol + QLatin1Char('2'),
-            QStringLiteral("1500"), QLatin1Char('0') + symbol + QLatin1Char('1'),
-            QStringLiteral("1")};
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool Put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QString InWorkingDir(const QString& name)
 {
     return QDir::current().absoluteFilePath(name);

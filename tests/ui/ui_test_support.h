@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -83,6 +84,30 @@ inline QStringList WorkedExample(const QString& symbol = QStringLiteral(","))
     for (const std::string& text : WorkedExampleTexts(symbol.at(0).toLatin1()))
         texts.append(QString::fromStdString(text));
     return texts;
+}
+
+// The worked example's entries on the page of the core, with the given decimal
+// symbol, in the order of kCoreEntryRows.
+inline QStringList CoreExample(const QString& symbol)
+{
+    return {QStringLiteral("25"),   QStringLiteral("150"),
+            QStringLiteral("1000"), QLatin1Char('1') + symbol + QLatin1Char('2'),
+            QStringLiteral("1500"), QLatin1Char('0') + symbol + QLatin1Char('1'),
+            QStringLiteral("1")};
+}
+
+inline QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+inline bool Put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The result column: each value label with its caption and what it shows,
