@@ -31,7 +31,8 @@ REPORT_NAME = "Результат.txt"
 # Menu "Файл": its title sits at the left end of the menu bar, and its items open
 # in this order; arrow keys skip separators, so the index is all we need.
 FILE_MENU_AT = (20, 10)
-FILE_MENU_ITEMS = ("Новый расчет", "Открыть…", "Сохранить", "Сохранить как…", "Печать", "Выход")
+FILE_MENU_ITEMS = ("Новый расчет", "Открыть…", "Сохранить", "Сохранить как…", "Лист намотки (PDF)…", "Печать",
+                   "Печать листа намотки…", "Выход")
 
 LOCALES = {",": "ru_RU.UTF-8", ".": "C.UTF-8"}
 
