@@ -85,8 +85,8 @@ SheetLine TurnsLine(const WindingFigures& w, char separator)
 
 void AddWire(SheetSection& section, const WindingFigures& w, char separator)
 {
-    section.lines.push_back({"Диаметр провода (расчет)", WithUnit(SignificantText(w.wireDiameter, 3, separator), "мм"),
-                             {}});
+    section.lines.push_back(
+        {"Диаметр провода (расчет)", WithUnit(SignificantText(w.wireDiameter, 3, separator), "мм"), {}});
     if (R20Diameter(w.wireDiameter) || AwgGauge(w.wireDiameter))
         section.lines.push_back({"Провод купить", StandardWireText(w.wireDiameter, separator), "не тоньше расчетного"});
     else
@@ -115,10 +115,10 @@ void AddLayers(SheetSection& section, const WindingFigures& w, char separator)
     const double perLayer = *whole.turnsPerLayer;
     const double last = *whole.turnsToWind - (layers - 1) * perLayer;
     section.lines.push_back({"Слоёв", Whole(layers, separator), {}});
-    section.lines.push_back({"Полных слоёв",
-                             layers > 1 ? Whole(layers - 1, separator) + " по " + Whole(perLayer, separator) + " вит."
-                                        : std::string("нет"),
-                             {}});
+    section.lines.push_back(
+        {"Полных слоёв",
+         layers > 1 ? Whole(layers - 1, separator) + " по " + Whole(perLayer, separator) + " вит." : std::string("нет"),
+         {}});
     section.lines.push_back({"Последний слой", Whole(last, separator) + " вит.", {}});
 }
 
@@ -126,15 +126,15 @@ SheetSection WindingOf(const TransformerDesign& d, Winding winding, char separat
 {
     const WindingFigures w = FiguresOf(d, winding);
     const std::string number = std::to_string(WindingNumber(winding));
-    SheetSection section{number + " об-ка" + (winding == Winding::First ? " (анодная), наматывается первой" : " (нагрузки)"),
-                         {}};
+    SheetSection section{
+        number + " об-ка" + (winding == Winding::First ? " (анодная), наматывается первой" : " (нагрузки)"), {}};
     section.lines.push_back(TurnsLine(w, separator));
     AddWire(section, w, separator);
     AddLayers(section, w, separator);
     section.lines.push_back(
         {"Изоляция между слоями", WithUnit(NumberToDisplayText(d.LayerInsulation, separator), "мм"), {}});
-    section.lines.push_back({"Высота намотки", WithUnit(FixedText(w.buildHeight, 2, separator), "мм"),
-                             "провод с изоляцией между слоями"});
+    section.lines.push_back(
+        {"Высота намотки", WithUnit(FixedText(w.buildHeight, 2, separator), "мм"), "провод с изоляцией между слоями"});
     section.lines.push_back({"Для " + number + " об-ки", FitVerdictText(FitsAlone(d, winding)),
                              LastLine(VerdictToolTip(winding, d, separator))});
     return section;
@@ -169,8 +169,8 @@ SheetLine EntryOf(CoreEntry entry, const std::array<std::string, 7>& texts, std:
     const std::size_t i = static_cast<std::size_t>(entry);
     const CoreEntryReading reading = ReadCoreEntry(entry, texts[i], separator);
     if (reading.value)
-        return {std::move(caption), WithUnit(NumberToDisplayText(*reading.value, separator), kCoreEntryRows[i].unit),
-                {}};
+        return {
+            std::move(caption), WithUnit(NumberToDisplayText(*reading.value, separator), kCoreEntryRows[i].unit), {}};
     if (reading.mark.refused)
         return Missing(std::move(caption), "Не принято на странице «Магнитопровод»: " + reading.mark.reason);
     return Missing(std::move(caption), "Не задано на странице «Магнитопровод»");
@@ -202,8 +202,8 @@ CoreSide CoreSideOf(const SheetSource& source, char separator)
 
     side.core.push_back(EntryOf(CoreEntry::TongueWidth, texts, "Ширина среднего стержня a", separator));
     if (figures.stack.value)
-        side.core.push_back(
-            {"Толщина набора b", WithUnit(SignificantText(*figures.stack.value, 3, separator), "мм"), "b = 100 × S ÷ a"});
+        side.core.push_back({"Толщина набора b", WithUnit(SignificantText(*figures.stack.value, 3, separator), "мм"),
+                             "b = 100 × S ÷ a"});
     else
         side.core.push_back(Missing("Толщина набора b", "Не определяется без ширины среднего стержня"));
     side.core.push_back(EntryOf(CoreEntry::MagneticPathLength, texts, "Средняя длина магнитной линии lm", separator));
@@ -253,9 +253,9 @@ WindingSheet WindingSheetOf(const SheetSource& source, char separator)
     sheet.winding.push_back({"Между обмотками", std::move(side.between)});
     sheet.winding.push_back(WindingOf(d, Winding::Second, separator));
     const bool together = FitTogether(d);
-    sheet.winding.push_back({"Обе обмотки",
-                             {{"Для обеих об-ок", JointVerdictText(together),
-                               LastLine(JointVerdictToolTip(d, separator))}}});
+    sheet.winding.push_back(
+        {"Обе обмотки",
+         {{"Для обеих об-ок", JointVerdictText(together), LastLine(JointVerdictToolTip(d, separator))}}});
     sheet.sketch = SketchOf(d, separator);
 
     sheet.core = {"Сердечник", std::move(side.core)};

@@ -421,8 +421,8 @@ void TForm1::AddWindingSheetCommands()
 bool TForm1::SheetReady()
 {
     if (!designComplete_)
-        boxes_.ShowNotice(QString::fromUtf8(kSheetNeedsCalculation.data(),
-                                            static_cast<qsizetype>(kSheetNeedsCalculation.size())));
+        boxes_.ShowNotice(
+            QString::fromUtf8(kSheetNeedsCalculation.data(), static_cast<qsizetype>(kSheetNeedsCalculation.size())));
     return designComplete_;
 }
 
@@ -433,8 +433,11 @@ WindingSheet TForm1::CurrentSheet() const
     std::array<std::string, 7> coreTexts;
     for (std::size_t i = 0; i < coreTexts.size(); ++i)
         coreTexts[i] = texts.core[i].toStdString();
-    return WindingSheetOf({design_, coreTexts, SheetDesignName(files_.CurrentFile()).toStdString(),
-                           {today.year(), today.month(), today.day()}, OTCALC_VERSION},
+    return WindingSheetOf({design_,
+                           coreTexts,
+                           SheetDesignName(files_.CurrentFile()).toStdString(),
+                           {today.year(), today.month(), today.day()},
+                           OTCALC_VERSION},
                           decimalSeparator_);
 }
 

@@ -52,8 +52,7 @@ void WindingSheetCommands::SaveAsPdf(const WindingSheet& sheet, const QString& d
     const auto failed = [&](const QString& reason) {
         boxes_.ShowError(QStringLiteral("Не удалось сохранить лист намотки в файл «%1»: %2.").arg(path, reason));
     };
-    const QByteArray pdf =
-        WindingSheetPdf(sheet, QApplication::font(), QString::fromStdString(sheet.title));
+    const QByteArray pdf = WindingSheetPdf(sheet, QApplication::font(), QString::fromStdString(sheet.title));
     if (pdf.isEmpty())
         return failed(QStringLiteral("не удалось составить документ PDF"));
     if (const auto problem = WriteDesignFile(path, pdf))

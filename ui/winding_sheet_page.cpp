@@ -39,7 +39,9 @@ QString FromUtf8(const std::string& text)
 class SheetLayout {
 public:
     SheetLayout(QPainter& painter, const QFont& font, double textMm, bool paint) :
-        painter_(painter), paint_(paint), textUnits_(textMm * kUnitsPerMm)
+        painter_(painter),
+        paint_(paint),
+        textUnits_(textMm * kUnitsPerMm)
     {
         regular_ = Sized(font, 1, false);
         bold_ = Sized(font, 1, true);
@@ -172,8 +174,8 @@ private:
                 Text(QRectF(value.right() + kCellGap, y, valueWidth - value.width() - kCellGap, value.height()),
                      Qt::AlignLeft | Qt::AlignBottom, note);
             else
-                bottom = std::max(bottom,
-                                  Text(QRectF(valueLeft, value.bottom(), valueWidth, 0), Qt::TextWordWrap, note).bottom());
+                bottom = std::max(
+                    bottom, Text(QRectF(valueLeft, value.bottom(), valueWidth, 0), Qt::TextWordWrap, note).bottom());
             painter_.setPen(Qt::black);
         }
         return bottom + textUnits_ * 0.15;
@@ -210,10 +212,9 @@ double LayOut(SheetLayout& layout, const WindingSheet& sheet, const QSizeF& pape
         y = layout.Section(section, left, width, y);
     y = std::max(layout.Section(sheet.core, left, half, y), layout.Section(sheet.expected, right, half, y));
 
-    const double sketch = layout.Figure(QStringLiteral("Окно сердечника"), QString(), left, half, y,
-                                        [&](QPainter& painter, const QRectF& area) {
-                                            PaintWindowSketch(painter, area, sheet.sketch, Qt::black);
-                                        });
+    const double sketch = layout.Figure(
+        QStringLiteral("Окно сердечника"), QString(), left, half, y,
+        [&](QPainter& painter, const QRectF& area) { PaintWindowSketch(painter, area, sheet.sketch, Qt::black); });
     const double plot = layout.Figure(QStringLiteral("Частотная характеристика"), FromUtf8(sheet.plotCaption), right,
                                       half, y, [&](QPainter& painter, const QRectF& area) {
                                           if (sheet.plot)

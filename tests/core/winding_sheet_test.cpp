@@ -74,9 +74,9 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
           "Верхняя частота −3 дБ fв: 28,9 кГц"}},
         {"2",
          {"Витков намотать: 2236", "Провод купить: 0,200 мм (R20), AWG 32 (0,202 мм)", "Витков в слое: 175",
-          "Слоёв: 13", "Полных слоёв: 12 по 175 вит.", "Последний слой: 136 вит.", "Секций: 3",
-          "Витков намотать: 98", "Провод купить: 0,630 мм (R20), AWG 22 (0,644 мм)", "Витков в слое: 62",
-          "Слоёв: 2", "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,0509 мм",
+          "Слоёв: 13", "Полных слоёв: 12 по 175 вит.", "Последний слой: 136 вит.", "Секций: 3", "Витков намотать: 98",
+          "Провод купить: 0,630 мм (R20), AWG 22 (0,644 мм)", "Витков в слое: 62", "Слоёв: 2",
+          "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,0509 мм",
           "Индуктивность 1 об-ки L1: 25,0 Гн", "Нижняя частота −3 дБ fн: 7,91 Гц",
           "Верхняя частота −3 дБ fв: 110 кГц"}},
     };
@@ -84,7 +84,8 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
     for (const auto& c : cases)
         for (const char separator : {',', '.'}) {
             SCOPED_TRACE(std::string("k = ") + c.interfaces + ", decimal symbol " + separator);
-            const std::vector<std::string> printed = SheetLineTexts(SheetOf(d, CoreTexts(separator, c.interfaces), separator));
+            const std::vector<std::string> printed =
+                SheetLineTexts(SheetOf(d, CoreTexts(separator, c.interfaces), separator));
             auto from = printed.begin();
             for (const std::string& line : c.lines) {
                 const auto found = std::find(from, printed.end(), In(line, separator));

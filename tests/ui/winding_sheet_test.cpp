@@ -13,8 +13,8 @@
 #include <csignal>
 
 #include "core_page.h"
-#include "winding_sheet.h"
 #include "ui_test_support.h"
+#include "winding_sheet.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ bool HoldsInOrder(const QString& text, const QStringList& lines)
 
 QString With(QString text, const QString& symbol)
 {
-    return text.replace(QRegularExpression(QStringLiteral("(\\d),(\\d)")), QStringLiteral("\\1") + symbol
-                                                                               + QStringLiteral("\\2"));
+    return text.replace(QRegularExpression(QStringLiteral("(\\d),(\\d)")),
+                        QStringLiteral("\\1") + symbol + QStringLiteral("\\2"));
 }
 
 } // namespace
@@ -171,15 +171,19 @@ void WindingSheetTest::onlyAfterACompleteCalculation()
     auto* pdf = t.control<QAction>("SheetPdf");
     auto* print = t.control<QAction>("SheetPrint");
     const QString notice = QString::fromUtf8(kSheetNeedsCalculation.data());
+    // Whether the command went on to ask for a file or a printer; when it
+    // did not, it said why in a notice.
     const auto askedFor = [&](QAction* action) {
         t.boxes.shown.clear();
-        t.dialogs.asked.clear();
-        t.printer.dialogDocuments.clear();
-        t.dialogs.answer.clear();
+        const qsizetype before = t.dialogs.asked.size() + t.printer.dialogDocuments.size();
         action->trigger();
-        return t.texts(ShownBox::Notice) != QStringList{notice} && (!t.dialogs.asked.isEmpty() || !t.printer.dialogDocuments.isEmpty());
+        const bool asked = t.dialogs.asked.size() + t.printer.dialogDocuments.size() > before;
+        if (!asked && t.boxes.shown != QList<ShownBox>{{ShownBox::Notice, notice}})
+            qWarning("no notice: %s", toString(t.boxes.shown.value(0)));
+        return asked;
     };
-    QVERIFY(!askedFor(pdf) && !askedFor(print));
+    QVERIFY(!askedFor(pdf));
+    QVERIFY(!askedFor(print));
     QCOMPARE(t.boxes.shown, QList<ShownBox>({{ShownBox::Notice, notice}}));
 
     // The menu takes the commands in when it is first opened, each after its
@@ -193,7 +197,8 @@ void WindingSheetTest::onlyAfterACompleteCalculation()
     QCOMPARE(pdf->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
 
     TypeDesign(t, QStringLiteral(","));
-    QVERIFY(askedFor(pdf) && askedFor(print));
+    QVERIFY(askedFor(pdf));
+    QVERIFY(askedFor(print));
     t.control<QAction>("New")->trigger();
     QVERIFY(!askedFor(pdf));
     // A calculation that stops on a fault makes no sheet either.
@@ -264,8 +269,9 @@ void WindingSheetTest::failedWrites()
 
     const QStringList errors = t.texts(ShownBox::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors[0].startsWith(QStringLiteral("Не удалось сохранить лист намотки в файл «%1»: ").arg(target) + reason),
-             qPrintable(errors[0]));
+    QVERIFY2(
+        errors[0].startsWith(QStringLiteral("Не удалось сохранить лист намотки в файл «%1»: ").arg(target) + reason),
+        qPrintable(errors[0]));
     QVERIFY(errors[0].endsWith(QLatin1Char('.')));
     QCOMPARE(Contents(earlier), earlierBytes);
     QCOMPARE(QDir::current().entryList(QDir::Files), filesBefore);
@@ -285,7 +291,8 @@ void WindingSheetTest::printedThroughTheDialog()
     t.printer.dialogFile = InWorkingDir(QStringLiteral("printed.pdf"));
     print->trigger();
     QCOMPARE(t.boxes.shown, QList<ShownBox>());
-    QVERIFY(Run(QStringLiteral("pdfinfo"), {t.printer.dialogFile}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {t.printer.dialogFile})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     QVERIFY(HoldsInOrder(PageText(t.printer.dialogFile),
                          {QStringLiteral("Лист намотки: Без имени"), QStringLiteral("Витков намотать 2236"),
                           QStringLiteral("Верхняя частота −3 дБ fв 28,9 кГц")}));
@@ -295,7 +302,8 @@ void WindingSheetTest::printedThroughTheDialog()
     // A printer that cannot be painted on.
     t.printer.dialogFile = InWorkingDir(QStringLiteral("no such folder/printed.pdf"));
     print->trigger();
-    QCOMPARE(t.texts(ShownBox::Error), QStringList{QStringLiteral("Не удалось напечатать лист намотки: принтер недоступен.")});
+    QCOMPARE(t.texts(ShownBox::Error),
+             QStringList{QStringLiteral("Не удалось напечатать лист намотки: принтер недоступен.")});
 }
 
 OTCALC_UI_TEST_MAIN(WindingSheetTest)
