@@ -1,6 +1,8 @@
 #include "report_file.h"
 
+#include <fcntl.h>
 #include <stdio_ext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -95,6 +97,47 @@ std::string TrimmedDescription(int errnoValue)
     return text;
 }
 
+// Opens the report for writing, or for reading, without following a symbolic
+// link in its last part and without waiting on a FIFO or a device: the working
+// directory may be one that others can write to. Anything but a regular file is
+// refused as a directory always was. Returns -1 with errno set on failure.
+int OpenRegularFile(const std::string& path, int access)
+{
+    const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A link, or a FIFO that nobody reads, is no file of ours either.
+        if (errno == ELOOP || errno == ENXIO)
+            errno = EACCES;
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
+}
+
+// The descriptor as a buffered stream; on failure it is closed and errno set.
+std::FILE* StreamOf(int fd, const char* mode)
+{
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+    }
+    return file;
+}
+
 } // namespace
 
 ReportFile::ReportFile(std::string path) : path_(std::move(path))
@@ -120,7 +163,16 @@ void ReportFile::Abandon()
 MaybeFailure ReportFile::CreateReport()
 {
     Abandon();
-    file_ = std::fopen(path_.c_str(), "wbe");
+    // Truncated only once it is known to be a regular file of its own.
+    const int fd = OpenRegularFile(path_, O_WRONLY | O_CREAT);
+    if (fd < 0)
+        return Failure{CreateErrorMessage(errno)};
+    if (::ftruncate(fd, 0) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return Failure{CreateErrorMessage(err)};
+    }
+    file_ = StreamOf(fd, "wb");
     if (!file_)
         return Failure{CreateErrorMessage(errno)};
     return std::nullopt;
@@ -153,7 +205,8 @@ std::string ReportBytes(const TransformerDesign& design)
 
 std::variant<ReportText, Failure> ReadReportText(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    const int fd = OpenRegularFile(path, O_RDONLY);
+    std::FILE* file = fd < 0 ? nullptr : StreamOf(fd, "rb");
     if (!file) {
         const int err = errno;
         return Failure{"Cannot open file \"" + FullPath(path) + "\". " + TrimmedDescription(err)};
