@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "separated.h"
 #include "winding_sheet.h"
 #include "worked_example.h"
 
@@ -35,17 +35,6 @@ WindingSheet SheetOf(const TransformerDesign& d, const std::array<std::string, 7
                      const std::string& name = {})
 {
     return WindingSheetOf({d, texts, name, {2026, 3, 7}, "1.0.0"}, separator);
-}
-
-// The text as written with a comma, with every comma between two digits
-// turned into the decimal symbol.
-std::string In(std::string text, char separator)
-{
-    for (std::size_t i = 1; i + 1 < text.size(); ++i)
-        if (text[i] == ',' && std::isdigit(static_cast<unsigned char>(text[i - 1]))
-            && std::isdigit(static_cast<unsigned char>(text[i + 1])))
-            text[i] = separator;
-    return text;
 }
 
 const SheetLine* Find(const SheetSection& section, const std::string& caption)
@@ -88,8 +77,8 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
                 SheetLineTexts(SheetOf(d, CoreTexts(separator, c.interfaces), separator));
             auto from = printed.begin();
             for (const std::string& line : c.lines) {
-                const auto found = std::find(from, printed.end(), In(line, separator));
-                EXPECT_NE(found, printed.end()) << In(line, separator);
+                const auto found = std::find(from, printed.end(), Separated(line, separator));
+                EXPECT_NE(found, printed.end()) << Separated(line, separator);
                 if (found != printed.end())
                     from = found + 1;
             }

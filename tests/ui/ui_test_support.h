@@ -5,6 +5,9 @@
 // recorders in place of the real boxes and printer, and a guard that fails a
 // test which leaves a modal box open instead of letting it hang the run.
 
+#include <sys/resource.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <csignal>
 #include <memory>
 #include <variant>
 
@@ -108,6 +112,21 @@ inline bool Put(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Triggers the action with no file allowed to grow beyond a few bytes, as on
+// a full disk; root is held to this too.
+inline void TriggerOnAFullDisk(QAction* action)
+{
+    rlimit previous{};
+    if (getrlimit(RLIMIT_FSIZE, &previous) != 0)
+        qFatal("cannot read the file size limit");
+    const rlimit tight{16, previous.rlim_max};
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    action->trigger();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
 }
 
 // The result column: each value label with its caption and what it shows,

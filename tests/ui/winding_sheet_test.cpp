@@ -1,7 +1,6 @@
 // The winding sheet from the menu: the PDF file as a reader finds it, under
 // each decimal symbol; the file proposed; a write that fails; and the same page
 // printed through the print dialog.
-#include <sys/resource.h>
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -10,7 +9,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <csignal>
 
 #include "core_page.h"
 #include "ui_test_support.h"
@@ -254,18 +252,10 @@ void WindingSheetTest::failedWrites()
     const QStringList filesBefore = QDir::current().entryList(QDir::Files);
 
     t.dialogs.answer = target;
-    if (place == QLatin1String("full")) {
-        rlimit previous{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        const rlimit tight{16, previous.rlim_max};
-        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
+    if (place == QLatin1String("full"))
+        TriggerOnAFullDisk(t.control<QAction>("SheetPdf"));
+    else
         t.control<QAction>("SheetPdf")->trigger();
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousSignal);
-    } else {
-        t.control<QAction>("SheetPdf")->trigger();
-    }
 
     const QStringList errors = t.texts(ShownBox::Error);
     QCOMPARE(errors.size(), 1);
