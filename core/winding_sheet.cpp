@@ -164,7 +164,8 @@ SheetLine PageLine(const CorePageView& view, CoreResult which, std::string capti
 }
 
 // An entry of the page of the core as the builder gave it.
-SheetLine EntryOf(CoreEntry entry, const std::array<std::string, 7>& texts, std::string caption, char separator)
+SheetLine EntryOf(CoreEntry entry, const std::array<std::string, kCoreEntryCount>& texts, std::string caption,
+                  char separator)
 {
     const std::size_t i = static_cast<std::size_t>(entry);
     const CoreEntryReading reading = ReadCoreEntry(entry, texts[i], separator);
@@ -188,7 +189,7 @@ struct CoreSide {
 CoreSide CoreSideOf(const SheetSource& source, char separator)
 {
     const TransformerDesign& d = source.design;
-    const std::array<std::string, 7>& texts = source.coreTexts;
+    const std::array<std::string, kCoreEntryCount>& texts = source.coreTexts;
     const CorePageView view = WorkCorePage(&d, texts, separator);
     const CoreParameters parameters = ReadCoreParameters(texts, separator);
     const SingleEndedFigures figures = SingleEndedFiguresOf(d, parameters);
@@ -207,10 +208,13 @@ CoreSide CoreSideOf(const SheetSource& source, char separator)
     else
         side.core.push_back(Missing("Толщина набора b", "Не определяется без ширины среднего стержня"));
     side.core.push_back(EntryOf(CoreEntry::MagneticPathLength, texts, "Средняя длина магнитной линии lm", separator));
-    side.core.push_back(PageLine(view, CoreResult::Gap, "Немагнитный зазор"));
-    const bool spacer = figures.spacer.value && *figures.spacer.value > 0;
-    side.core.push_back(PageLine(view, CoreResult::Spacer, "Прокладка (вырезать)",
-                                 spacer ? "не тоньше; Ш- и I-пластины встык через прокладку" : ""));
+    if (parameters.givenGap) {
+        side.core.push_back(PageLine(view, CoreResult::Gap, "Заданный зазор", "зазор готового сердечника"));
+    } else {
+        side.core.push_back(PageLine(view, CoreResult::Gap, "Немагнитный зазор"));
+        side.core.push_back(PageLine(view, CoreResult::Spacer, "Прокладка (вырезать)",
+                                     "не тоньше; Ш- и I-пластины встык через прокладку"));
+    }
     side.core.push_back(PageLine(view, CoreResult::AcFlux, "Индукция переменная B~"));
     side.core.push_back(PageLine(view, CoreResult::DcFlux, "Индукция от тока покоя B="));
     const ShownFigure& verdict = view.verdicts[static_cast<std::size_t>(CoreVerdict::Core)];

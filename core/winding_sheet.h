@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core_page.h"
 #include "response_plot.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"
@@ -55,7 +56,7 @@ struct SheetDate {
 // has none), the day, and the program's version.
 struct SheetSource {
     const TransformerDesign& design;
-    const std::array<std::string, 7>& coreTexts;
+    const std::array<std::string, kCoreEntryCount>& coreTexts;
     std::string name;
     SheetDate date;
     std::string version;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "response_plot.h"
 

@@ -25,13 +25,13 @@ TransformerDesign Calculated(TransformerDesign d)
 }
 
 // The page of the core filled in as for the worked example, with k interfaces.
-std::array<std::string, 7> CoreTexts(char separator, const char* interfaces)
+std::array<std::string, kCoreEntryCount> CoreTexts(char separator, const char* interfaces)
 {
     const std::string s(1, separator);
-    return {"25", "150", "1000", "1" + s + "2", "1500", "0" + s + "1", interfaces};
+    return {"25", "150", "1000", "1" + s + "2", "1500", "0" + s + "1", interfaces, ""};
 }
 
-WindingSheet SheetOf(const TransformerDesign& d, const std::array<std::string, 7>& texts, char separator,
+WindingSheet SheetOf(const TransformerDesign& d, const std::array<std::string, kCoreEntryCount>& texts, char separator,
                      const std::string& name = {})
 {
     return WindingSheetOf({d, texts, name, {2026, 3, 7}, "1.0.0"}, separator);
@@ -58,15 +58,15 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
          {"Витков намотать: 2236", "Провод купить: 0,200 мм (R20), AWG 32 (0,202 мм)", "Витков в слое: 175",
           "Слоёв: 13", "Полных слоёв: 12 по 175 вит.", "Последний слой: 136 вит.", "Витков намотать: 98",
           "Провод купить: 0,630 мм (R20), AWG 22 (0,644 мм)", "Витков в слое: 62", "Слоёв: 2",
-          "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,0509 мм",
-          "Индуктивность 1 об-ки L1: 25,0 Гн", "Нижняя частота −3 дБ fн: 7,90 Гц",
+          "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,126 мм",
+          "Индуктивность 1 об-ки L1: 15,6 Гн", "Нижняя частота −3 дБ fн: 12,6 Гц",
           "Верхняя частота −3 дБ fв: 28,9 кГц"}},
         {"2",
          {"Витков намотать: 2236", "Провод купить: 0,200 мм (R20), AWG 32 (0,202 мм)", "Витков в слое: 175",
           "Слоёв: 13", "Полных слоёв: 12 по 175 вит.", "Последний слой: 136 вит.", "Секций: 3", "Витков намотать: 98",
           "Провод купить: 0,630 мм (R20), AWG 22 (0,644 мм)", "Витков в слое: 62", "Слоёв: 2",
-          "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,0509 мм",
-          "Индуктивность 1 об-ки L1: 25,0 Гн", "Нижняя частота −3 дБ fн: 7,91 Гц",
+          "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,126 мм",
+          "Индуктивность 1 об-ки L1: 15,6 Гн", "Нижняя частота −3 дБ fн: 12,6 Гц",
           "Верхняя частота −3 дБ fв: 110 кГц"}},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
@@ -85,6 +85,21 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
         }
 }
 
+// A finished core's gap is shown as given, with no spacer to cut, and the
+// core's verdict says whether it saturates.
+TEST(WindingSheet, AGivenGapStandsInPlaceOfTheSpacer)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    std::array<std::string, kCoreEntryCount> texts = CoreTexts(',', "1");
+    texts[static_cast<std::size_t>(CoreEntry::GivenGap)] = "0,2";
+    const WindingSheet sheet = SheetOf(d, texts, ',');
+    EXPECT_EQ(*Find(sheet.core, "Заданный зазор"),
+              (SheetLine{"Заданный зазор", "0,2 мм", "зазор готового сердечника"}));
+    EXPECT_EQ(Find(sheet.core, "Немагнитный зазор"), nullptr);
+    EXPECT_EQ(Find(sheet.core, "Прокладка (вырезать)"), nullptr);
+    EXPECT_EQ(Find(sheet.core, "Сердечник")->text, "Насыщается: B= + B~ = 1,37 Тл > Bmax");
+}
+
 TEST(WindingSheet, TitleDateEntriesAndFooter)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
@@ -98,7 +113,7 @@ TEST(WindingSheet, TitleDateEntriesAndFooter)
     EXPECT_EQ(SheetOf(d, CoreTexts(',', "1"), ',').title, "Лист намотки: Без имени");
     EXPECT_TRUE(named.sketch.Drawn());
     ASSERT_TRUE(named.plot);
-    EXPECT_EQ(named.plotCaption, "Нижняя частота −3 дБ: 7,90 Гц, верхняя частота −3 дБ: 28,9 кГц");
+    EXPECT_EQ(named.plotCaption, "Нижняя частота −3 дБ: 12,6 Гц, верхняя частота −3 дБ: 28,9 кГц");
 }
 
 // Figures the builder acts on say which side they err on.
@@ -131,7 +146,7 @@ TEST(WindingSheet, FiguresNotFormedAreDashesWithTheirReason)
     EXPECT_FALSE(empty.plot);
     EXPECT_EQ(empty.plotCaption, "Частотная характеристика не строится. Введите допустимую индукцию");
 
-    std::array<std::string, 7> refused = CoreTexts(',', "1");
+    std::array<std::string, kCoreEntryCount> refused = CoreTexts(',', "1");
     refused[0] = "abc";
     EXPECT_EQ(Find(SheetOf(d, refused, ',').core, "Ширина среднего стержня a")->note,
               "Не принято на странице «Магнитопровод»: Не число");

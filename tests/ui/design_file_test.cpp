@@ -113,7 +113,8 @@ const QString kWorkedExampleFile = QStringLiteral(R"({
         "MaxFluxDensity": "1,2",
         "ValveResistance": "1500",
         "InterWindingInsulation": "0,1",
-        "Interfaces": "1"
+        "Interfaces": "1",
+        "GivenGap": ""
     }
 }
 )");

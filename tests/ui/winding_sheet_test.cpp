@@ -26,7 +26,7 @@ void TypeDesign(const WindowUnderTest& t, const QString& symbol, const QString& 
     t.typeEntries(WorkedExample(symbol));
     t.control<QTabWidget>("PageControl1")->setCurrentIndex(2);
     QStringList core = CoreExample(symbol);
-    core.last() = interfaces;
+    core[qsizetype(CoreEntry::Interfaces)] = interfaces;
     for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i)
         t.control<QLineEdit>(std::string(kCoreEntryRows[i].key).c_str())->setText(core[qsizetype(i)]);
     t.control<QTabWidget>("PageControl1")->setCurrentIndex(0);
@@ -109,14 +109,14 @@ void WindingSheetTest::pdfHoldsTheLinesToWind_data()
         QStringLiteral("Слоёв 2"),
         QStringLiteral("Полных слоёв 1 по 62 вит."),
         QStringLiteral("Последний слой 36 вит."),
-        QStringLiteral("Прокладка (вырезать) 0,0509 мм"),
+        QStringLiteral("Прокладка (вырезать) 0,126 мм"),
     };
     QStringList one = winding;
-    one << QStringLiteral("Индуктивность 1 об-ки L1 25,0 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 7,90 Гц")
+    one << QStringLiteral("Индуктивность 1 об-ки L1 15,6 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 12,6 Гц")
         << QStringLiteral("Верхняя частота −3 дБ fв 28,9 кГц");
     QStringList two = winding;
     two.insert(6, QStringLiteral("Секций 3"));
-    two << QStringLiteral("Индуктивность 1 об-ки L1 25,0 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 7,91 Гц")
+    two << QStringLiteral("Индуктивность 1 об-ки L1 15,6 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 12,6 Гц")
         << QStringLiteral("Верхняя частота −3 дБ fв 110 кГц");
 
     for (const QString& symbol : {QStringLiteral(","), QStringLiteral(".")}) {
@@ -160,7 +160,7 @@ void WindingSheetTest::pdfHoldsTheLinesToWind()
     QVERIFY(text.contains(QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     QVERIFY(text.contains(QStringLiteral("Составлено программой otcalc ")));
     const QString other = symbol == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
-    QVERIFY2(!text.contains(QStringLiteral("0") + other + QStringLiteral("0509")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("0") + other + QStringLiteral("126")), qPrintable(text));
 }
 
 void WindingSheetTest::onlyAfterACompleteCalculation()

@@ -67,15 +67,19 @@ void WindowTest::menuItems()
         top.append(action->text());
     QCOMPARE(top, (QStringList{QStringLiteral("Файл"), QStringLiteral("О программе")}));
     QStringList file;
+    // As the menu shows itself, with the items it takes in when it opens.
+    Q_EMIT t.control<QMenu>("N1")->aboutToShow();
     for (QAction* action : t.control<QMenu>("N1")->actions())
         file.append(action->objectName() + QLatin1Char('=') + action->text() + QLatin1Char(' ')
                     + action->shortcut().toString());
     QCOMPARE(file,
              (QStringList{QStringLiteral("New=Новый расчет "), QStringLiteral("Open=Открыть… Ctrl+O"),
                           QStringLiteral("Save=Сохранить Ctrl+S"), QStringLiteral("SaveAs=Сохранить как… Ctrl+Shift+S"),
-                          QStringLiteral("Print=Печать "), QStringLiteral("NClose=Выход ")}));
-    // Only the design files' items have shortcut keys.
-    const QStringList designFiles{QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("SaveAs")};
+                          QStringLiteral("SheetPdf=Лист намотки (PDF)… Ctrl+Shift+E"), QStringLiteral("Print=Печать "),
+                          QStringLiteral("SheetPrint=Печать листа намотки… "), QStringLiteral("NClose=Выход ")}));
+    // Only the design files' items and the winding sheet's have shortcut keys.
+    const QStringList designFiles{QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("SaveAs"),
+                                  QStringLiteral("SheetPdf")};
     for (QAction* action : t.window->findChildren<QAction*>())
         QVERIFY2(action->shortcut().isEmpty() || designFiles.contains(action->objectName()),
                  qPrintable(action->objectName()));
