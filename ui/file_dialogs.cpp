@@ -1,12 +1,9 @@
 #include "file_dialogs.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QScopeGuard>
-#include <QTranslator>
+
+#include "russian_qt_words.h"
 
 namespace {
 
@@ -24,16 +21,7 @@ FileKind Designs()
 QString Choose(QWidget* parent, const QString& caption, const QString& proposed, QFileDialog::AcceptMode mode,
                const FileKind& kind)
 {
-    // Only for as long as the dialog is open: the rest of the program has its
-    // own Russian texts, and its boxes' buttons must keep theirs.
-    QTranslator russian;
-    const bool translated = russian.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                            && QCoreApplication::installTranslator(&russian);
-    const auto untranslate = qScopeGuard([&] {
-        if (translated)
-            QCoreApplication::removeTranslator(&russian);
-    });
+    const RussianQtWords russian;
 
     const QFileInfo offered(proposed);
     QFileDialog dialog(parent, caption, offered.absolutePath(), kind.filter);

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "russian_qt_words.h"
+
 namespace {
 
 constexpr std::string_view kNoDefaultPrinter = "There is no default printer currently selected";
@@ -118,6 +120,7 @@ DialogPrint DefaultReportPrinter::PrintThroughDialog(QWidget* parent, const QStr
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     printer.setFullPage(true);
+    const RussianQtWords russian;
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return DialogPrint::Cancelled;
