@@ -586,6 +586,14 @@ CoreEntryReading ReadCoreEntry(CoreEntry entry, std::string_view text, char deci
     return {reading.value, MarkOf(reading)};
 }
 
+CoreParameters ReadCoreParameters(const std::array<std::string, kCoreEntryCount>& entryTexts, char decimalSeparator)
+{
+    std::array<Reading, kCoreEntryCount> readings;
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        readings[i] = Read(kCoreEntryRows[i].entry, entryTexts[i], decimalSeparator);
+    return ParametersOf(readings);
+}
+
 double ResponseDb(const FrequencyResponse& response, double frequency)
 {
     if (!std::isgreater(frequency, 0.0) || !std::isgreater(response.highCutoff, 0.0))
