@@ -1,16 +1,14 @@
 #include "report_file.h"
 
-#include <stdio_ext.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <system_error>
 
 #include "cp1251.h"
 #include "io_error.h"
 #include "number_text.h"
+#include "platform.h"
 
 namespace {
 
@@ -74,12 +72,9 @@ Failure IoFailure()
 
 std::string FullPath(const std::string& path)
 {
-    if (!path.empty() && path[0] == '/')
-        return path;
-    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
-    if (!cwd)
-        return path;
-    return std::string(cwd.get()) + "/" + path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.string();
 }
 
 // The system's wording, without what would clash with the sentence around it.
@@ -110,9 +105,6 @@ void ReportFile::Abandon()
 {
     if (!file_)
         return;
-    // A command that failed keeps what had reached the disk: what is still
-    // buffered is dropped, not written behind the user's back.
-    __fpurge(file_);
     std::fclose(file_);
     file_ = nullptr;
 }
@@ -120,9 +112,13 @@ void ReportFile::Abandon()
 MaybeFailure ReportFile::CreateReport()
 {
     Abandon();
-    file_ = std::fopen(path_.c_str(), "wbe");
+    file_ = OpenForWriting(path_);
     if (!file_)
         return Failure{CreateErrorMessage(errno)};
+    // The report goes out in one write with no buffer between: a command that
+    // fails keeps what had reached the disk, and nothing is left behind to be
+    // written when the file is abandoned.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     return std::nullopt;
 }
 
@@ -130,12 +126,10 @@ MaybeFailure ReportFile::WriteReport(const TransformerDesign& design)
 {
     if (!file_)
         return Failure{IoErrorMessage(EBADF)};
-    for (size_t i = 0; i < kLines.size(); ++i) {
-        const std::string line = ReportLineBytes(i, design);
-        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size())
-            return IoFailure();
-    }
-    // A full disk often shows only when the buffer is flushed on close.
+    const std::string bytes = ReportBytes(design);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        return IoFailure();
+    // Some file systems report a full disk only when the file is closed.
     std::FILE* file = file_;
     file_ = nullptr;
     if (std::fclose(file) != 0)
@@ -153,7 +147,7 @@ std::string ReportBytes(const TransformerDesign& design)
 
 std::variant<ReportText, Failure> ReadReportText(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    std::FILE* file = OpenForReading(path);
     if (!file) {
         const int err = errno;
         return Failure{"Cannot open file \"" + FullPath(path) + "\". " + TrimmedDescription(err)};

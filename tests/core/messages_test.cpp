@@ -4,6 +4,7 @@
 
 #include "failure.h"
 #include "io_error.h"
+#include "platform.h"
 #include "process_locale.h"
 
 namespace {
