@@ -70,11 +70,15 @@ Failure IoFailure()
     return Failure{IoErrorMessage(errno)};
 }
 
+// UTF-8 in and out, whatever the platform's own file name encoding.
 std::string FullPath(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path : full.string();
+    const std::filesystem::path full = std::filesystem::absolute(std::u8string(path.begin(), path.end()), error);
+    if (error)
+        return path;
+    const std::u8string text = full.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 // The system's wording, without what would clash with the sentence around it.

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "calculation.h"
 #include "process_locale.h"
@@ -18,6 +19,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The report's name as a path: the program's names are UTF-8 on every
+// platform, which a plain string is not to Windows.
+const fs::path kReport(u8"Результат.txt");
+
+std::string Utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string ReadBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -26,10 +37,16 @@ std::string ReadBytes(const fs::path& path)
 
 int OpenDescriptors()
 {
+#ifdef _WIN32
+    DWORD count = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &count);
+    return static_cast<int>(count);
+#else
     int count = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
         ++count;
     return count;
+#endif
 }
 
 TransformerDesign CalculatedWorkedExample()
@@ -45,9 +62,10 @@ class ReportFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/otcalc-report-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        dir_ = pattern;
+        std::random_device random;
+        do
+            dir_ = fs::temp_directory_path() / ("otcalc-report-" + std::to_string(random()));
+        while (!fs::create_directory(dir_));
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }
@@ -72,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, ReportFileInLocale, testing::ValuesIn(kProcess
 
 TEST_P(ReportFileInLocale, WorkedExampleMatchesTheFixtureByteForByte)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     ReportFile report;
     ASSERT_FALSE(report.CreateReport());
-    EXPECT_EQ(0u, fs::file_size("Результат.txt")) << "empty until written";
+    EXPECT_EQ(0u, fs::file_size(kReport)) << "empty until written";
     ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
-    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
+    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes(kReport));
 }
 
 TEST_F(ReportFileTest, ASecondReportReplacesTheFirst)
@@ -92,12 +110,12 @@ TEST_F(ReportFileTest, ASecondReportReplacesTheFirst)
     ReportFile second;
     ASSERT_FALSE(second.CreateReport());
     ASSERT_FALSE(second.WriteReport(CalculatedWorkedExample()));
-    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
+    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes(kReport));
 }
 
 TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
 {
-    fs::create_directory("Результат.txt");
+    fs::create_directory(kReport);
     fs::create_directory("dir");
     std::ofstream("plain") << "x";
     const std::pair<std::string, std::string> cases[] = {
@@ -118,6 +136,9 @@ TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
 
 TEST_F(ReportFileTest, AWorkingDirectoryThatIsGoneIsAnInvalidFilename)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not remove a process's working directory";
+#endif
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(dir_ / "gone");
@@ -130,7 +151,10 @@ TEST_F(ReportFileTest, AWorkingDirectoryThatIsGoneIsAnInvalidFilename)
 
 TEST_F(ReportFileTest, AFullDiskIsNoticedWhenTheFileIsClosed)
 {
-    fs::create_symlink("/dev/full", "Результат.txt");
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no always-full device such as /dev/full";
+#endif
+    fs::create_symlink("/dev/full", kReport);
     const int before = OpenDescriptors();
     {
         ReportFile report;
@@ -153,12 +177,12 @@ TEST_F(ReportFileTest, FailingCalculationsLeaveTheFileEmptyAndNoDescriptorOpen)
         ASSERT_TRUE(CalculateDesign(zeros, s));
     }
     EXPECT_EQ(before, OpenDescriptors());
-    EXPECT_EQ(0u, fs::file_size("Результат.txt"));
+    EXPECT_EQ(0u, fs::file_size(kReport));
 }
 
 TEST_F(ReportFileTest, ReadBackDecodesAndSplitsAtEveryLineEnd)
 {
-    std::ofstream("Результат.txt", std::ios::binary) << "\xC7\xE0\xE4\xE0\r\nab\rcd\nef\r\n\r\nlast";
+    std::ofstream(kReport, std::ios::binary) << "\xC7\xE0\xE4\xE0\r\nab\rcd\nef\r\n\r\nlast";
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<ReportText>(read));
     const std::vector<std::string> expected{"Зада", "ab", "cd", "ef", "", "last"};
@@ -170,7 +194,7 @@ TEST_F(ReportFileTest, ReadBackOfManyUndefinedBytesTakesLinearTime)
     // 0x98 has no character in Windows-1251. A decoder that copies the rest of
     // the buffer at each one would not finish this within the test's time.
     const size_t count = size_t{1} << 20;
-    std::ofstream("Результат.txt", std::ios::binary) << "\xC0" + std::string(count, '\x98') + "\xFF";
+    std::ofstream(kReport, std::ios::binary) << "\xC0" + std::string(count, '\x98') + "\xFF";
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<ReportText>(read));
     const auto& lines = std::get<ReportText>(read).lines;
@@ -199,10 +223,10 @@ TEST_F(ReportFileTest, ReadBackOfTheWrittenReportGivesItsTwentyFourLines)
 
 TEST_P(ReportFileInLocale, ReadBackOpenFailureNamesTheFullPathAndTheCauseInEnglish)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<Failure>(read));
-    EXPECT_EQ("Cannot open file \"" + (fs::current_path() / "Результат.txt").string() + "\". No such file or directory",
+    EXPECT_EQ("Cannot open file \"" + Utf8(fs::current_path() / kReport) + "\". No such file or directory",
               std::get<Failure>(read).message);
 }
 
