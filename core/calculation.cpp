@@ -29,7 +29,7 @@ public:
     MaybeFailure Run();
 
 private:
-    static MaybeFailure Divide(const Extended& dividend, const Extended& divisor, Extended& quotient)
+    static MaybeFailure Divide(Extended dividend, Extended divisor, Extended& quotient)
     {
         if (divisor == 0)
             return Fault(dividend == 0 ? kInvalidFloatingPointOperation : kFloatingPointDivisionByZero);
@@ -37,7 +37,7 @@ private:
         return std::nullopt;
     }
 
-    static MaybeFailure Root(const Extended& x, Extended& root)
+    static MaybeFailure Root(Extended x, Extended& root)
     {
         if (x < 0)
             return Fault(kInvalidFloatingPointOperation);
@@ -45,7 +45,7 @@ private:
         return std::nullopt;
     }
 
-    static MaybeFailure Store(double& field, const Extended& value)
+    static MaybeFailure Store(double& field, Extended value)
     {
         const double stored = static_cast<double>(value);
         if (!std::isfinite(stored))
@@ -54,7 +54,7 @@ private:
         return std::nullopt;
     }
 
-    MaybeFailure Announce(ShownResult which, double& field, const Extended& value)
+    MaybeFailure Announce(ShownResult which, double& field, Extended value)
     {
         if (auto fault = Store(field, value))
             return fault;

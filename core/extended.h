@@ -20,25 +20,37 @@ using Extended = PortableExtended;
 #endif
 
 // significand × 2^exponentOfTwo, exactly: any significand of 64 bits fits.
+// Natively a constant expression, so that constants cost nothing at run time.
+#ifdef OTCALC_NATIVE_EXTENDED
+constexpr Extended ExactExtended(std::uint64_t significand, int exponentOfTwo)
+{
+    Extended x = significand;
+    for (; exponentOfTwo > 0; --exponentOfTwo)
+        x *= 2;
+    for (; exponentOfTwo < 0; ++exponentOfTwo)
+        x /= 2;
+    return x;
+}
+#else
 inline Extended ExactExtended(std::uint64_t significand, int exponentOfTwo)
 {
-    using std::ldexp;
     return ldexp(Extended(significand), exponentOfTwo);
 }
+#endif
 
-inline Extended SquareRoot(const Extended& x)
+inline Extended SquareRoot(Extended x)
 {
     using std::sqrt;
     return sqrt(x);
 }
 
-inline Extended Log10(const Extended& x)
+inline Extended Log10(Extended x)
 {
     using std::log10;
     return log10(x);
 }
 
-inline bool IsFinite(const Extended& x)
+inline bool IsFinite(Extended x)
 {
     using std::isfinite;
     return isfinite(x);

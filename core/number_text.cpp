@@ -137,8 +137,7 @@ EntryReading EntryToNumber(std::string_view text, char decimalSeparator)
     digits.reserve(intDigits.size() + fracDigits.size());
     digits += intDigits;
     digits += fracDigits;
-    const Extended extended =
-        DecimalToExtended(negative, digits, exponent - static_cast<int>(fracDigits.size()));
+    const Extended extended = DecimalToExtended(negative, digits, exponent - static_cast<int>(fracDigits.size()));
     if (!IsFinite(extended))
         return EntryNotANumber{};
     const double value = static_cast<double>(extended);

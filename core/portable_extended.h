@@ -24,8 +24,14 @@ public:
     explicit operator double() const { return ToDouble(n_); }
     explicit operator long double() const { return n_.convert_to<long double>(); }
 
-    friend PortableExtended operator+(const PortableExtended& a, const PortableExtended& b) { return PortableExtended(Sum(a.n_, b.n_)); }
-    friend PortableExtended operator-(const PortableExtended& a, const PortableExtended& b) { return PortableExtended(Sum(a.n_, -b.n_)); }
+    friend PortableExtended operator+(const PortableExtended& a, const PortableExtended& b)
+    {
+        return PortableExtended(Sum(a.n_, b.n_));
+    }
+    friend PortableExtended operator-(const PortableExtended& a, const PortableExtended& b)
+    {
+        return PortableExtended(Sum(a.n_, -b.n_));
+    }
     friend PortableExtended operator*(const PortableExtended& a, const PortableExtended& b)
     {
         return PortableExtended(a.n_ * b.n_);
@@ -51,7 +57,10 @@ public:
     {
         return PortableExtended(boost::multiprecision::ldexp(x.n_, exponent));
     }
-    friend PortableExtended abs(const PortableExtended& x) { return PortableExtended(boost::multiprecision::abs(x.n_)); }
+    friend PortableExtended abs(const PortableExtended& x)
+    {
+        return PortableExtended(boost::multiprecision::abs(x.n_));
+    }
     friend bool isfinite(const PortableExtended& x) { return boost::multiprecision::isfinite(x.n_); }
 
 private:

@@ -116,8 +116,8 @@ TEST(PortableExtended, StoringAsADoubleRoundsAsTheHardwareDoes)
         ASSERT_TRUE(SameBits(static_cast<double>(x), static_cast<double>(PortableExtended(x)))) << x;
     }
     // Halfway between two doubles, at both ends of the range and at the smallest subnormal.
-    for (const long double x : {0x1.00000000000008p0L, 0x1.00000000000018p0L, 0x1.fffffffffffff8p1023L,
-                                0x1p-1075L, 0x1.8p-1075L, 0x1.8p-1074L, 0x1.00000000000008p-1022L, 0x1p-1076L})
+    for (const long double x : {0x1.00000000000008p0L, 0x1.00000000000018p0L, 0x1.fffffffffffff8p1023L, 0x1p-1075L,
+                                0x1.8p-1075L, 0x1.8p-1074L, 0x1.00000000000008p-1022L, 0x1p-1076L})
         for (const long double signedX : {x, -x})
             EXPECT_TRUE(SameBits(static_cast<double>(signedX), static_cast<double>(PortableExtended(signedX))))
                 << signedX;

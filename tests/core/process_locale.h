@@ -30,8 +30,10 @@ inline const char* const kProcessLocales[] = {"C", "ru_RU.UTF-8", "de_DE.UTF-8"}
 // not use is left alone: the test is skipped (OTCALC_ASSERT_LOCALE).
 class ProcessLocale {
 public:
-    explicit ProcessLocale(const char* name)
-        : name_(name), previous_(setlocale(LC_ALL, nullptr)), available_(kPosixLocaleNames || name_ == "C")
+    explicit ProcessLocale(const char* name) :
+        name_(name),
+        previous_(setlocale(LC_ALL, nullptr)),
+        available_(kPosixLocaleNames || name_ == "C")
     {
         if (!available_)
             return;
@@ -59,11 +61,11 @@ private:
 
 // Skips the test where the platform has no locale of that name, and fails it
 // where the locale should be there but is not.
-#define OTCALC_ASSERT_LOCALE(locale)                                                                   \
-    do {                                                                                               \
-        if (!(locale).available())                                                                     \
-            GTEST_SKIP() << "no locale is named " << (locale).name() << " on this platform";           \
-        ASSERT_TRUE((locale).installed());                                                             \
+#define OTCALC_ASSERT_LOCALE(locale)                                                                                   \
+    do {                                                                                                               \
+        if (!(locale).available())                                                                                     \
+            GTEST_SKIP() << "no locale is named " << (locale).name() << " on this platform";                           \
+        ASSERT_TRUE((locale).installed());                                                                             \
     } while (false)
 
 // A readable test name for a locale parameter: "ru_RU_UTF_8".
