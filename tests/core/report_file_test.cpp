@@ -2,11 +2,19 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -134,6 +142,74 @@ TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
     EXPECT_EQ(before, OpenDescriptors());
 }
 
+// Anyone who can write to the working directory may have planted the name:
+// the report is written only into a regular file, never through a link and
+// never into a FIFO or a device, and trying must not block.
+TEST_F(ReportFileTest, OnlyARegularFileIsWritten)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the kinds of file planted here, FIFOs, links and devices, are POSIX's";
+#else
+    std::ofstream("target") << "kept";
+    const fs::path missingTarget = dir_ / "nowhere";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* message; // null when the report is written
+    };
+    const Case cases[] = {
+        {"fifo", [] { ASSERT_EQ(0, mkfifo("Результат.txt", 0600)); }, "File access denied"},
+        {"link", [] { fs::create_symlink("target", "Результат.txt"); }, "File access denied"},
+        {"dangling link", [&] { fs::create_symlink(missingTarget, "Результат.txt"); }, "File access denied"},
+        {"link to a device", [] { fs::create_symlink("/dev/null", "Результат.txt"); }, "File access denied"},
+        {"directory", [] { fs::create_directory("Результат.txt"); }, "File access denied"},
+        {"regular file", [] { std::ofstream("Результат.txt") << "earlier report"; }, nullptr},
+    };
+    const int before = OpenDescriptors();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("Результат.txt");
+        c.plant();
+        const auto start = std::chrono::steady_clock::now();
+        ReportFile report;
+        const MaybeFailure created = report.CreateReport();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        if (c.message) {
+            ASSERT_TRUE(created);
+            EXPECT_EQ(c.message, created->message);
+            ASSERT_TRUE(std::holds_alternative<Failure>(ReadReportText()));
+        } else {
+            ASSERT_FALSE(created);
+            ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
+            EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
+        }
+    }
+    EXPECT_EQ("kept", ReadBytes("target"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(missingTarget)));
+    EXPECT_EQ(before, OpenDescriptors());
+#endif
+}
+
+// A FIFO with a reader opens at once; it is refused all the same, and the
+// reader sees nothing.
+TEST_F(ReportFileTest, AFifoWithAReaderIsRefused)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs";
+#else
+    ASSERT_EQ(0, mkfifo("Результат.txt", 0600));
+    const int reader = ::open("Результат.txt", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ReportFile report;
+    const MaybeFailure created = report.CreateReport();
+    ASSERT_TRUE(created);
+    EXPECT_EQ("File access denied", created->message);
+    char byte = 0;
+    EXPECT_EQ(0, ::read(reader, &byte, 1));
+    ::close(reader);
+#endif
+}
+
 TEST_F(ReportFileTest, AWorkingDirectoryThatIsGoneIsAnInvalidFilename)
 {
 #ifdef _WIN32
@@ -149,21 +225,35 @@ TEST_F(ReportFileTest, AWorkingDirectoryThatIsGoneIsAnInvalidFilename)
     EXPECT_EQ("Invalid filename", failure->message);
 }
 
-TEST_F(ReportFileTest, AFullDiskIsNoticedWhenTheFileIsClosed)
+// The process's file size limit stands in for a full disk: like one, it
+// takes the bytes up to the limit and refuses the rest.
+TEST_F(ReportFileTest, AFullDiskIsAnIoError)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows has no always-full device such as /dev/full";
-#endif
-    fs::create_symlink("/dev/full", kReport);
+    GTEST_SKIP() << "Windows has no file size limit to stand in for a full disk";
+#else
     const int before = OpenDescriptors();
+    rlimit previous{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &previous));
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    MaybeFailure created, written;
     {
         ReportFile report;
-        ASSERT_FALSE(report.CreateReport());
-        const MaybeFailure failure = report.WriteReport(CalculatedWorkedExample());
-        ASSERT_TRUE(failure);
-        EXPECT_EQ("I/O error 28", failure->message);
+        created = report.CreateReport();
+        rlimit tiny = previous;
+        tiny.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        if (!created)
+            written = report.WriteReport(CalculatedWorkedExample());
+        setrlimit(RLIMIT_FSIZE, &previous);
     }
+    std::signal(SIGXFSZ, previousSignal);
+    ASSERT_FALSE(created);
+    ASSERT_TRUE(written);
+    EXPECT_EQ("I/O error 27", written->message);
+    EXPECT_EQ(100u, fs::file_size("Результат.txt"));
     EXPECT_EQ(before, OpenDescriptors());
+#endif
 }
 
 TEST_F(ReportFileTest, FailingCalculationsLeaveTheFileEmptyAndNoDescriptorOpen)

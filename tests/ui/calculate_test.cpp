@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -70,6 +75,7 @@ private slots:
     void arithmeticFaultKeepsLaterLabelsAndView();
     void verdictColours();
     void newCalculationLeavesRedPatchOfOneBlank();
+    void reportFileThatCannotBeCreatedLeavesWindowAlone_data();
     void reportFileThatCannotBeCreatedLeavesWindowAlone();
     void reportThatCannotBeWrittenKeepsTheView();
     void reportViewIsReplacedByEachCalculation();
@@ -295,11 +301,31 @@ void CalculateTest::newCalculationLeavesRedPatchOfOneBlank()
     QCOMPARE(QApplication::focusWidget(), t.view());
 }
 
+void CalculateTest::reportFileThatCannotBeCreatedLeavesWindowAlone_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    // A FIFO must not hang the window, and a link must not be written through.
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("link") << QStringLiteral("link");
+}
+
 void CalculateTest::reportFileThatCannotBeCreatedLeavesWindowAlone()
 {
+    QFETCH(QString, planted);
     WindowUnderTest t;
-    // A directory where the report should go: the file cannot be created.
-    QVERIFY(QDir().mkdir(QString::fromUtf8(kReportFileName)));
+    const QByteArray name = QFile::encodeName(QString::fromUtf8(kReportFileName));
+    if (planted == QLatin1String("directory")) {
+        QVERIFY(QDir().mkdir(QString::fromUtf8(kReportFileName)));
+    } else if (planted == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else {
+        QFile target(QStringLiteral("target"));
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("kept");
+        target.close();
+        QVERIFY(QFile::link(QStringLiteral("target"), QString::fromUtf8(kReportFileName)));
+    }
     QStringList entries = kWorkedExample;
     entries[2] = QStringLiteral("x");
     t.typeEntries(entries);
@@ -312,20 +338,32 @@ void CalculateTest::reportFileThatCannotBeCreatedLeavesWindowAlone()
     QCOMPARE(ValueLabelTexts(t), QStringList(kValueLabels.size(), QString()));
     QCOMPARE(t.view()->toPlainText(), QString());
     QCOMPARE(t.edit(3)->text(), QStringLiteral("x"));
+    if (planted == QLatin1String("link")) {
+        QFile target(QStringLiteral("target"));
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("kept"));
+    }
 }
 
 void CalculateTest::reportThatCannotBeWrittenKeepsTheView()
 {
-    // A report that lands on a full disk.
-    if (!QFile::link(QStringLiteral("/dev/full"), QString::fromUtf8(kReportFileName)))
-        QSKIP("no /dev/full to write to");
+    // A report that cannot reach the disk: the file size limit refuses the
+    // buffered bytes on close as a full disk would.
     WindowUnderTest t;
     t.view()->setPlainText(QStringLiteral("earlier report"));
     t.typeEntries(kWorkedExample);
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 100;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
 
     t.calculate();
 
-    QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("I/O error 28.")}}));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+    QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, QStringLiteral("I/O error 27.")}}));
     QCOMPARE(t.label(25)->text(), QStringLiteral("0,044"));
     QCOMPARE(t.label(38)->text(), kFits);
     QCOMPARE(t.view()->toPlainText(), QStringLiteral("earlier report"));
