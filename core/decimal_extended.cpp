@@ -31,6 +31,19 @@ cpp_int DigitsValue(std::string_view digits)
     return value;
 }
 
+cpp_int Power(unsigned base, unsigned exponent)
+{
+    cpp_int power = 1;
+    cpp_int square = base;
+    for (; exponent != 0; exponent >>= 1) {
+        if ((exponent & 1) != 0)
+            power *= square;
+        if (exponent > 1)
+            square *= square;
+    }
+    return power;
+}
+
 Extended Signed(bool negative, const Extended& magnitude)
 {
     return negative ? Extended(-magnitude) : magnitude;
@@ -62,11 +75,11 @@ Extended DecimalToExtended(bool negative, std::string_view digits, int exponent)
     int binaryExponent = 0;
     bool inexact = false;
     if (exponent >= 0) {
-        quotient *= boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
+        quotient *= Power(10, static_cast<unsigned>(exponent));
     } else {
         // n / 10^k = n / 5^k × 2^-k; the dividend is widened until the quotient
         // has two bits more than the significand, for rounding.
-        const cpp_int divisor = boost::multiprecision::pow(cpp_int(5), static_cast<unsigned>(-exponent));
+        const cpp_int divisor = Power(5, static_cast<unsigned>(-exponent));
         binaryExponent = exponent;
         const int shift = kSignificandBits + 2 + static_cast<int>(msb(divisor)) - static_cast<int>(msb(quotient));
         if (shift > 0) {
