@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -151,6 +152,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     files_(*this, this, boxes_, dialogs)
 {
     ui->setupUi(this);
+    files_.KeepCaption();
+    files_.OfferRecentIn(ui->N1, ui->Save);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
     TieResultsToCaptions();
@@ -165,6 +168,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
         connect(entry, &QLineEdit::textChanged, this, [this, entry] {
             MarkEntry(entry, false, QString());
             PageOneEdited();
+            files_.EntriesEdited();
         });
     }
 
@@ -267,6 +271,14 @@ void TForm1::LoadReportView()
 
 void TForm1::NewClick()
 {
+    if (!files_.MaySetAside())
+        return;
+    EmptyEntriesAndResults();
+    files_.Forget();
+}
+
+void TForm1::EmptyEntriesAndResults()
+{
     for (const EntryRow& row : kEntryRows)
         ((*ui).*(row.field))->clear();
     // The verdict labels keep their colour: only their text goes.
@@ -300,7 +312,7 @@ DesignTexts TForm1::FieldTexts() const
 
 void TForm1::CalculateFrom(const DesignTexts& texts)
 {
-    NewClick();
+    EmptyEntriesAndResults();
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
     if (magneticPage_ != nullptr)
@@ -376,7 +388,10 @@ void TForm1::BuildMagneticPage()
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
     scroll->show();
-    connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
+    connect(magneticPage_, &MagneticPage::EntryEdited, this, [this] {
+        RefreshMagneticPage();
+        files_.EntriesEdited();
+    });
     RefreshMagneticPage();
 }
 
@@ -436,6 +451,15 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // However the window is closed, unsaved changes to a design's file are asked about first.
+    if (files_.MaySetAside())
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool TForm1::event(QEvent* event)

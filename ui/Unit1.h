@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Sees every key typed into the window before the focused control does;
@@ -68,6 +69,7 @@ private:
     DesignTexts FieldTexts() const override;
     void CalculateFrom(const DesignTexts& texts) override;
 
+    void EmptyEntriesAndResults();
     void LoadReportView();
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
