@@ -14,6 +14,7 @@
 #include "focus_keeping_boxes.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"
+#include "winding_sheet_commands.h"
 
 class QKeyEvent;
 class QLabel;
@@ -84,6 +85,10 @@ private:
     void FocusFirstControlOf(int page);
     void RefreshPages();
     void RefreshPage(DeclaredPage* page);
+    // The menu's winding sheet, and whether there is a calculation to make one of.
+    void AddWindingSheetCommands();
+    bool SheetReady();
+    WindingSheet CurrentSheet() const;
     // Whether an entry of page 1 differs from what the last calculation read.
     bool PageOneChanged() const;
     void PageOneEdited();
@@ -115,6 +120,7 @@ private:
     bool changeShown_ = false;
     bool framePlaced_ = false;
     DesignFiles files_;
+    WindingSheetCommands sheets_;
 };
 
 // Sets a label's text and sizes it to that text, as a caption label does;

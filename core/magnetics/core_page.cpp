@@ -165,6 +165,15 @@ void RefuseAPathShorterThanTheTongue(std::vector<EntryValue>& readings, char sep
         lm = RefusedAs("не меньше 2·a = " + NumberToDisplayText(2 * *a, separator) + " мм");
 }
 
+std::vector<EntryValue> ReadEntries(std::span<const std::string> entryTexts, char decimalSeparator)
+{
+    std::vector<EntryValue> readings(kEntries.size());
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        readings[i] = ReadEntry(kEntries[i], i < entryTexts.size() ? entryTexts[i] : std::string(), decimalSeparator);
+    RefuseAPathShorterThanTheTongue(readings, decimalSeparator);
+    return readings;
+}
+
 std::string WithUnit(std::string text, std::string_view unit)
 {
     if (!unit.empty())
@@ -398,13 +407,11 @@ PageView WorkCorePage(const TransformerDesign* design, std::span<const std::stri
                       bool entriesChanged)
 {
     PageView view;
-    std::vector<EntryValue> readings(kEntries.size());
+    std::vector<EntryValue> readings;
     view.entries.resize(kEntries.size());
     view.results.resize(kResults.size());
     view.verdicts.resize(kVerdicts.size());
-    for (std::size_t i = 0; i < readings.size(); ++i)
-        readings[i] = ReadEntry(kEntries[i], i < entryTexts.size() ? entryTexts[i] : std::string(), decimalSeparator);
-    RefuseAPathShorterThanTheTongue(readings, decimalSeparator);
+    readings = ReadEntries(entryTexts, decimalSeparator);
     for (std::size_t i = 0; i < readings.size(); ++i)
         view.entries[i] = readings[i].mark;
     if (!design) {
@@ -441,3 +448,8 @@ PageView WorkCorePage(const TransformerDesign* design, std::span<const std::stri
 } // namespace
 
 const PageDeclaration kCorePage{"core", kEntries, kResults, kVerdicts, true, &WorkCorePage};
+
+CoreParameters ReadCoreParameters(std::span<const std::string> entryTexts, char decimalSeparator)
+{
+    return ParametersOf(ReadEntries(entryTexts, decimalSeparator));
+}

@@ -30,3 +30,7 @@ enum class CoreResult {
 };
 
 enum class CoreVerdict { Core, Inductance };
+
+// The page's entries as the figures take them: each one given and within its
+// range, or none, as the page itself reads them.
+CoreParameters ReadCoreParameters(std::span<const std::string> entryTexts, char decimalSeparator);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "extended.h"
 #include "symbols.h"
 
 namespace {
@@ -12,13 +13,11 @@ namespace {
 // The extended format holds any product or quotient of a few doubles, so no
 // step below can overflow or divide by zero once its inputs are checked; only
 // storing a figure as a double needs a range check.
-using Extended = long double;
-
 namespace sym = symbol;
 
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
-constexpr Extended kMu0 = 4e-7L * kPi;       // H/m
-constexpr Extended kCopperConductivity = 58; // m/(Ohm mm^2), annealed copper at 20 degrees C
+const Extended kPi = ExactExtended(0xC90FDAA22168C235, -62);
+const Extended kMu0 = ExactExtended(0xD6BF94D5E57A42BC, -85) * kPi; // 4e-7 pi H/m
+const Extended kCopperConductivity = 58;                            // m/(Ohm mm^2), annealed copper at 20 degrees C
 
 // μ0 and ρ as the workings write them.
 constexpr Operand kMu0Written{sym::kMu0, "4π·10⁻⁷"};
@@ -29,14 +28,14 @@ Figure Missing(const Shortfall& why, Formula formula = {})
     return {std::nullopt, why, formula};
 }
 
-Figure Stored(Extended x, const Formula& formula = {})
+Figure Stored(const Extended& x, const Formula& formula = {})
 {
     if (!(x >= DBL_MIN && x <= DBL_MAX))
         return Missing(OutOfRange{}, formula);
     return {static_cast<double>(x), {}, formula};
 }
 
-Figure StoredOrZero(Extended x, const Formula& formula)
+Figure StoredOrZero(const Extended& x, const Formula& formula)
 {
     if (x < DBL_MIN)
         return {0.0, {}, formula};
@@ -197,7 +196,7 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
                         [&] { return X(rl) / (X(rl) + X(s.resistance2) + X(n) * X(n) * X(s.resistance1)) * 100; });
     const Formula copperLoss{sym::kCopperLoss, "−10 × lg({} ÷ 100)", {Of(sym::kEfficiency, s.efficiency)}};
     if (s.efficiency.value)
-        s.copperLoss = StoredOrZero(-10 * std::log10(X(s.efficiency) / 100), copperLoss);
+        s.copperLoss = StoredOrZero(-10 * Log10(X(s.efficiency) / 100), copperLoss);
     else
         s.copperLoss = Missing(s.efficiency.shortfall, copperLoss);
 
