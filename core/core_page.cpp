@@ -63,7 +63,7 @@ template <typename Enum> constexpr std::size_t Index(Enum value)
     return static_cast<std::size_t>(value);
 }
 
-constexpr std::string_view kNoFigure = "—";
+constexpr std::string_view kNoFigure = kNoCoreFigure;
 
 // Why an entry is refused, as its mark says it and as a figure's tooltip
 // continues after the entry's name.

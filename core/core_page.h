@@ -71,6 +71,9 @@ struct CoreVerdictRow {
 
 extern const std::array<CoreVerdictRow, 2> kCoreVerdictRows;
 
+// What a result or verdict of the page shows while it is not formed.
+inline constexpr std::string_view kNoCoreFigure = "—";
+
 struct ShownFigure {
     std::string text;
     std::string toolTip;

@@ -9,6 +9,9 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -26,6 +29,9 @@
 #include "number_text.h"
 #include "report_file.h"
 #include "report_printer.h"
+#include "results_list.h"
+#include "spoken_notice.h"
+#include "spoken_words.h"
 #include "ui_Unit1.h"
 #include "verdict_colour.h"
 #include "window_fill.h"
@@ -45,20 +51,22 @@ struct EntryRow {
     EntryField* Ui_TForm1::*field;
     double TransformerDesign::*member;
     const char* notice;
+    QLabel* Ui_TForm1::*caption;
+    QLabel* Ui_TForm1::*unit;
 };
 
 const std::array<EntryRow, 10> kEntryRows{{
-    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!"},
-    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!"},
-    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!"},
-    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!"},
-    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!"},
-    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!"},
-    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!"},
-    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!"},
+    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!", &Ui_TForm1::Label1, &Ui_TForm1::Label39},
+    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!", &Ui_TForm1::Label2, &Ui_TForm1::Label40},
+    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!", &Ui_TForm1::Label3, &Ui_TForm1::Label41},
+    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!", &Ui_TForm1::Label4, &Ui_TForm1::Label42},
+    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!", &Ui_TForm1::Label5, &Ui_TForm1::Label43},
+    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!", &Ui_TForm1::Label6, &Ui_TForm1::Label44},
+    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!", &Ui_TForm1::Label7, &Ui_TForm1::Label45},
+    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!", &Ui_TForm1::Label8, &Ui_TForm1::Label46},
     {&Ui_TForm1::Edit9, &TransformerDesign::LayerInsulation,
-     "Не верно введены параметры, Толщены изоляции между слоями!"},
-    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!"},
+     "Не верно введены параметры, Толщены изоляции между слоями!", &Ui_TForm1::Label9, &Ui_TForm1::Label47},
+    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!", &Ui_TForm1::Label10, &Ui_TForm1::Label48},
 }};
 
 // What a row of the result column shows: a result, a winding's verdict, or
@@ -105,6 +113,22 @@ QtFileDialogs& QtDialogs()
     return dialogs;
 }
 
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A result's tooltip ends with the key that lists every result.
+void SetResultToolTip(QLabel* label, const std::string& toolTip)
+{
+    label->setToolTip(FromUtf8(WithResultsListHint(toolTip)));
+}
+
+ShownRow RowOf(const Ui_TForm1& form, const ResultRow& row)
+{
+    return {(form.*(row.caption))->text().toStdString(), (form.*(row.value))->text().toStdString()};
+}
+
 void SetLabelColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
@@ -145,6 +169,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     for (QLabel* label : ui->TabSheet1->findChildren<QLabel*>())
         SetLabelText(label, label->text());
     LetPage1Scroll();
+    NameEntriesAndPages();
     boxes_.KeepFocusWithin(ui->PageControl1);
     // Editing a refused entry takes back what its mark says of it.
     for (const EntryRow& row : kEntryRows) {
@@ -161,6 +186,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     connect(ui->NClose, &QAction::triggered, this, &TForm1::NCloseClick);
     connect(ui->About, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
+    notice_ = new SpokenNotice(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TForm1::OpenResultsList);
 
     qApp->installEventFilter(this);
     ui->Edit1->setFocus();
@@ -205,14 +232,24 @@ void TForm1::Button1Click()
     designComplete_ = true;
     if (MaybeFailure failure = report.WriteReport(design_))
         return ShowFailure(*failure);
-    LoadReportView();
+    if (LoadReportView())
+        SaySummary();
+}
+
+void TForm1::SaySummary()
+{
+    std::vector<ShownRow> verdicts;
+    for (const ResultRow& row : kResultRows)
+        if (!std::holds_alternative<ShownResult>(row.shows))
+            verdicts.push_back(RowOf(*ui, row));
+    notice_->Say(FromUtf8(CalculationSummary(design_, verdicts, commandSeparator_)));
 }
 
 void TForm1::ResultReady(ShownResult which, double storedValue)
 {
     QLabel* label = ValueLabelOf(*ui, which);
     SetLabelText(label, QString::fromStdString(NumberToDisplayText(storedValue, commandSeparator_)));
-    label->setToolTip(QString::fromStdString(ResultToolTip(which, design_, commandSeparator_)));
+    SetResultToolTip(label, ResultToolTip(which, design_, commandSeparator_));
 }
 
 void TForm1::VerdictDecided(Winding winding, bool fits)
@@ -233,18 +270,21 @@ void TForm1::ShowVerdict(QLabel* label, bool fits, const char* text, const std::
 {
     SetLabelColour(label, fits ? ui->Label1->palette().color(ui->Label1->backgroundRole()) : QColor(kNoFitRed));
     SetLabelText(label, QString::fromUtf8(text));
-    label->setToolTip(QString::fromStdString(toolTip));
+    SetResultToolTip(label, toolTip);
 }
 
-void TForm1::LoadReportView()
+bool TForm1::LoadReportView()
 {
     auto loaded = ReadReportText();
-    if (const Failure* failure = std::get_if<Failure>(&loaded))
-        return ShowFailure(*failure);
+    if (const Failure* failure = std::get_if<Failure>(&loaded)) {
+        ShowFailure(*failure);
+        return false;
+    }
     QStringList lines;
     for (const std::string& line : std::get<ReportText>(loaded).lines)
         lines.append(QString::fromStdString(line));
     ui->RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    return true;
 }
 
 void TForm1::NewClick()
@@ -255,7 +295,7 @@ void TForm1::NewClick()
     for (const ResultRow& row : kResultRows) {
         QLabel* label = (*ui).*(row.value);
         SetLabelText(label, QString());
-        label->setToolTip(QString());
+        SetResultToolTip(label, {});
     }
     sketched_ = SketchedWindow{};
     ui->WindowSketch1->Clear();
@@ -318,8 +358,16 @@ void TForm1::ShowFailure(const Failure& failure)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()
-        && static_cast<QWidget*>(watched)->window() == this)
-        return FormKeyPress(static_cast<QKeyEvent*>(event));
+        && static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // On the page of the core the results list follows the entries.
+        if (magneticPage_ != nullptr && watched == magneticPage_->LastEntry() && key->key() == Qt::Key_Tab
+            && key->modifiers() == Qt::NoModifier) {
+            OpenResultsList();
+            return true;
+        }
+        return FormKeyPress(key);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -330,7 +378,7 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
     QWidget* focus = QApplication::focusWidget();
     // Only the controls of the pages take part; the menu bar in keyboard mode
     // keeps Enter for its own items.
-    if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus))
+    if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus) || focus == resultsList_)
         return false;
     if (focus == ui->Button1 && !(event->modifiers() & Qt::ShiftModifier)) {
         ui->Button1->click();
@@ -348,6 +396,15 @@ void TForm1::PageChanged(int page)
     FocusFirstControlOf(page);
 }
 
+QWidget* TForm1::FirstControlOf(QWidget* page) const
+{
+    if (page->isAncestorOf(ui->TabSheet1))
+        return ui->Edit1;
+    if (page == ui->TabSheet2)
+        return ui->RichEdit1;
+    return magneticPage_ != nullptr ? magneticPage_->FirstEntry() : nullptr;
+}
+
 void TForm1::BuildMagneticPage()
 {
     magneticPage_ = new MagneticPage(decimalSeparator_, ui->TabSheet3);
@@ -363,26 +420,70 @@ void TForm1::BuildMagneticPage()
 void TForm1::FocusFirstControlOf(int page)
 {
     // The focus was moved off the page that went away; it starts again at the
-    // top of the new one.
-    QWidget* pageWidget = ui->PageControl1->widget(page);
+    // top of the new one. A screen reader does not hear a focus that lands on
+    // a page still being shown, so it waits on the tabs, which the screen
+    // reader names with the new page, and lands one turn of the event loop
+    // later.
+    QPointer<QWidget> pageWidget = ui->PageControl1->widget(page);
     QWidget* focus = QApplication::focusWidget();
     if (pageWidget == nullptr || focus == nullptr || !pageWidget->isAncestorOf(focus))
         return;
-    if (pageWidget->isAncestorOf(ui->TabSheet1))
-        ui->Edit1->setFocus(Qt::TabFocusReason);
-    else if (pageWidget == ui->TabSheet2)
-        ui->RichEdit1->setFocus(Qt::TabFocusReason);
-    else
-        magneticPage_->FirstEntry()->setFocus(Qt::TabFocusReason);
+    QTabBar* tabs = ui->PageControl1->tabBar();
+    tabs->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this, pageWidget, tabs] {
+        // The user may have gone on meanwhile.
+        if (pageWidget == nullptr || ui->PageControl1->currentWidget() != pageWidget
+            || QApplication::focusWidget() != tabs)
+            return;
+        if (QWidget* first = FirstControlOf(pageWidget))
+            first->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void TForm1::RefreshMagneticPage()
 {
     if (magneticPage_ == nullptr)
         return;
-    magneticPage_->Show(
-        WorkCorePage(designComplete_ ? &design_ : nullptr, magneticPage_->EntryTexts(), decimalSeparator_),
-        decimalSeparator_);
+    const CorePageView view =
+        WorkCorePage(designComplete_ ? &design_ : nullptr, magneticPage_->EntryTexts(), decimalSeparator_);
+    magneticPage_->Show(view, decimalSeparator_);
+    coreRows_ = CorePageRows(view);
+    SayChangedVerdicts(view);
+}
+
+void TForm1::SayChangedVerdicts(const CorePageView& view)
+{
+    // Figures change with every key; only a verdict that turns is worth a word,
+    // and only while the user is on the page.
+    const std::string words = TurnedVerdictWords(coreVerdicts_, view);
+    if (!words.empty() && ui->PageControl1->currentWidget() == ui->TabSheet3)
+        notice_->Say(FromUtf8(words));
+}
+
+void TForm1::OpenResultsList()
+{
+    QWidget* next = nullptr;
+    QWidget* page = ui->PageControl1->currentWidget();
+    QStringList rows;
+    QRect over;
+    if (page->isAncestorOf(ui->TabSheet1)) {
+        for (const ResultRow& row : kResultRows) {
+            rows.append(FromUtf8(RowWords(RowOf(*ui, row))));
+            over |= QRect(((*ui).*(row.caption))->mapTo(ui->PageControl1, QPoint()), ((*ui).*(row.caption))->size());
+        }
+        over.setRight(ui->PageControl1->width() - 8);
+    } else if (page == ui->TabSheet3 && magneticPage_ != nullptr) {
+        for (const std::string& row : coreRows_)
+            rows.append(FromUtf8(row));
+        over = QRect(ui->TabSheet3->mapTo(ui->PageControl1, QPoint()), ui->TabSheet3->size());
+        over.setLeft(over.left() + over.width() / 2);
+        next = magneticPage_->FirstEntry();
+    } else {
+        return;
+    }
+    if (resultsList_ == nullptr)
+        resultsList_ = new ResultsList(ui->PageControl1);
+    resultsList_->Open(rows, over, next);
 }
 
 void TForm1::ReadDecimalSeparator()
@@ -442,6 +543,20 @@ void TForm1::LetPage1Scroll()
     scroll->setWidget(ui->TabSheet1);
     ui->PageControl1->insertTab(index, scroll, title);
     ui->PageControl1->setCurrentIndex(index);
+}
+
+void TForm1::NameEntriesAndPages()
+{
+    for (const EntryRow& row : kEntryRows)
+        ((*ui).*(row.field))
+            ->setAccessibleName(FromUtf8(EntryFieldName(((*ui).*(row.caption))->text().toStdString(),
+                                                        ((*ui).*(row.unit))->text().toStdString())));
+    // A screen reader names the page that the focus moves into.
+    for (int i = 0; i < ui->PageControl1->count(); ++i)
+        NamePage(ui->PageControl1->widget(i), ui->PageControl1->tabText(i));
+    ui->Button1->setToolTip(FromUtf8(ResultsListHint()));
+    for (const ResultRow& row : kResultRows)
+        SetResultToolTip((*ui).*(row.value), {});
 }
 
 void TForm1::TieResultsToCaptions()

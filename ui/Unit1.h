@@ -5,8 +5,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calculation.h"
+#include "core_page.h"
 #include "design_files.h"
 #include "failure.h"
 #include "focus_keeping_boxes.h"
@@ -16,6 +19,8 @@
 class QKeyEvent;
 class QLabel;
 class MagneticPage;
+class ResultsList;
+class SpokenNotice;
 class FileDialogs;
 class MessageBoxes;
 class ReportPrinter;
@@ -67,7 +72,13 @@ private:
     DesignTexts FieldTexts() const override;
     void CalculateFrom(const DesignTexts& texts) override;
 
-    void LoadReportView();
+    // False when the report could not be read, which the error box has said.
+    bool LoadReportView();
+    void SaySummary();
+    void SayChangedVerdicts(const CorePageView& view);
+    void OpenResultsList();
+    void NameEntriesAndPages();
+    QWidget* FirstControlOf(QWidget* page) const;
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
     void PlaceWindowFrame();
@@ -94,6 +105,12 @@ private:
     MagneticPage* magneticPage_ = nullptr;
     // The texts of the page of the core's entries while the page is not built.
     std::array<QString, 7> coreTexts_;
+    // The rows of the page of the core as its results list reads them, and the
+    // verdicts last shown there, which a change is told against.
+    std::vector<std::string> coreRows_;
+    std::array<std::string, 2> coreVerdicts_;
+    SpokenNotice* notice_ = nullptr;
+    ResultsList* resultsList_ = nullptr;
     bool framePlaced_ = false;
     DesignFiles files_;
 };

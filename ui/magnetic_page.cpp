@@ -24,7 +24,7 @@ QLabel* CaptionLabel(std::string_view text, QWidget* parent)
 }
 
 // A value label is named for a screen reader by its caption and what it shows.
-QLabel* ValueLabel(const QLabel* caption, QWidget* parent)
+QLabel* ValueLabel(QLabel* caption, QWidget* parent)
 {
     auto* value = new QLabel(parent);
     value->setAutoFillBackground(true);

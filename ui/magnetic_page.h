@@ -24,6 +24,7 @@ public:
     std::array<std::string, 7> EntryTexts() const;
     void SetEntryTexts(const std::array<QString, 7>& texts);
     QLineEdit* FirstEntry() const { return entries_.front(); }
+    QLineEdit* LastEntry() const { return entries_.back(); }
     void Show(const CorePageView& view, char decimalSeparator);
     // Placeholders and hints follow the user's decimal symbol.
     void UseDecimalSeparator(char decimalSeparator);

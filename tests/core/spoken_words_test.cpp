@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculation.h"
+#include "spoken_words.h"
+#include "worked_example.h"
+
+namespace {
+
+TEST(SpokenWords, RowsAndFieldNames)
+{
+    const struct {
+        ShownRow row;
+        const char* words;
+    } rows[] = {
+        {{"Коэфф. тран.", "0,044"}, "Коэфф. тран.: 0,044"},
+        {{"Для обеих об-ок", "Нет. Поменяйте сердечник"}, "Для обеих об-ок: Нет. Поменяйте сердечник"},
+        {{"Длина каркаса ", "50"}, "Длина каркаса: 50"},
+        {{"КПД", ""}, "КПД"},
+    };
+    for (const auto& c : rows)
+        EXPECT_EQ(RowWords(c.row), c.words);
+
+    const struct {
+        const char *caption, *unit, *name;
+    } fields[] = {
+        {"Длина каркаса ", "мм", "Длина каркаса, мм"},
+        {"Площадь сердечника", "кв. см", "Площадь сердечника, кв. см"},
+        {"Проницаемость стали", "", "Проницаемость стали"},
+    };
+    for (const auto& c : fields)
+        EXPECT_EQ(EntryFieldName(c.caption, c.unit), c.name);
+
+    EXPECT_EQ(EmptyEntryWords("1000", ""), "пусто, например 1000");
+    EXPECT_EQ(EmptyEntryWords("", ""), "пусто");
+    EXPECT_EQ(EmptyEntryWords("", "Не принято: в расчете использовано прежнее значение 0"),
+              "пусто. Не принято: в расчете использовано прежнее значение 0");
+}
+
+TEST(SpokenWords, SummaryWindsWholeTurnsAndEndsEachVerdictOnce)
+{
+    TransformerDesign d = WorkedExampleEntries();
+    QuietObserver quiet;
+    ASSERT_FALSE(CalculateDesign(d, quiet));
+    EXPECT_EQ(CalculationSummary(d,
+                                 {{"Для 1 об-ки", "Поместится"},
+                                  {"Для 2 об-ки", "Нет. Поменяйте сердечник"},
+                                  {"Для обеих об-ок", "Поместятся"}},
+                                 ','),
+              "Рассчитано. Витков 1 об-ки 2236, 2 об-ки 98. Для 1 об-ки: Поместится. "
+              "Для 2 об-ки: Нет. Поменяйте сердечник. Для обеих об-ок: Поместятся.");
+
+    // Turns that cannot be wound whole are said as the label shows them.
+    d.Turns2 = -2.5;
+    EXPECT_EQ(CalculationSummary(d, {}, '.'), "Рассчитано. Витков 1 об-ки 2236, 2 об-ки -2.5.");
+}
+
+} // namespace
