@@ -462,27 +462,34 @@ void TForm1::SayChangedVerdicts(const CorePageView& view)
 
 void TForm1::OpenResultsList()
 {
-    QWidget* next = nullptr;
+    // The list lies within the page, so that going in and out of it is not
+    // taken for a change of page.
     QWidget* page = ui->PageControl1->currentWidget();
+    QWidget* holder = nullptr;
+    QWidget* next = nullptr;
     QStringList rows;
     QRect over;
     if (page->isAncestorOf(ui->TabSheet1)) {
+        holder = ui->TabSheet1;
         for (const ResultRow& row : kResultRows) {
             rows.append(FromUtf8(RowWords(RowOf(*ui, row))));
-            over |= QRect(((*ui).*(row.caption))->mapTo(ui->PageControl1, QPoint()), ((*ui).*(row.caption))->size());
+            over |= ((*ui).*(row.caption))->geometry();
         }
-        over.setRight(ui->PageControl1->width() - 8);
+        over.setRight(std::max(over.right(), ui->TabSheet1->width() - 8));
     } else if (page == ui->TabSheet3 && magneticPage_ != nullptr) {
+        holder = ui->TabSheet3;
         for (const std::string& row : coreRows_)
             rows.append(FromUtf8(row));
-        over = QRect(ui->TabSheet3->mapTo(ui->PageControl1, QPoint()), ui->TabSheet3->size());
-        over.setLeft(over.left() + over.width() / 2);
+        over = ui->TabSheet3->rect();
+        over.setLeft(over.width() / 2);
         next = magneticPage_->FirstEntry();
     } else {
         return;
     }
     if (resultsList_ == nullptr)
-        resultsList_ = new ResultsList(ui->PageControl1);
+        resultsList_ = new ResultsList(holder);
+    else if (resultsList_->parentWidget() != holder)
+        resultsList_->setParent(holder);
     resultsList_->Open(rows, over, next);
 }
 

@@ -9,6 +9,7 @@
 #include "entry_mark.h"
 #include "frequency_plot.h"
 #include "response_plot.h"
+#include "spoken_words.h"
 #include "verdict_colour.h"
 
 namespace {
@@ -71,6 +72,7 @@ MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(par
         entry->setObjectName(FromView(row.key));
         entry->setFixedWidth(100);
         caption->setBuddy(entry);
+        entry->setAccessibleName(QString::fromStdString(EntryFieldName(row.caption, row.unit)));
         entries_[i] = entry;
         entryGrid->addWidget(caption, static_cast<int>(i), 0);
         entryGrid->addWidget(entry, static_cast<int>(i), 1);
@@ -125,8 +127,11 @@ std::array<std::string, 7> MagneticPage::EntryTexts() const
 
 void MagneticPage::SetEntryTexts(const std::array<QString, 7>& texts)
 {
+    // A text set again as it is would still tell a screen reader that the
+    // cursor moved, which it takes for the focus landing there unannounced.
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i]->setText(texts[i]);
+        if (entries_[i]->text() != texts[i])
+            entries_[i]->setText(texts[i]);
 }
 
 void MagneticPage::UseDecimalSeparator(char decimalSeparator)
