@@ -87,6 +87,11 @@ void TieToCaption(QLabel* value, QLabel* caption)
 {
     InstallFactoryOnce();
     caption->setProperty(kSaidByValueProperty, true);
+    // An interface made for the caption before it was tied would go on
+    // reading it; the next one asked for is made anew.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(caption);
+    if (made != nullptr && dynamic_cast<SaidByValueCaption*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     value->setProperty(kCaptionProperty, caption->text());
     KeepAccessibleNameInStep(value);
 }

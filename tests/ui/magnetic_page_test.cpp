@@ -4,6 +4,7 @@
 #include "core_page.h"
 #include "frequency_plot.h"
 #include "magnetic_page.h"
+#include "spoken_words.h"
 #include "ui_test_support.h"
 #include "verdict_colour.h"
 
@@ -116,7 +117,8 @@ void MagneticPageTest::builtOnlyWhenFirstShown()
     QTest::keyClick(t.edit(3), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 2);
     QVERIFY(t.window->Magnetic() != nullptr);
-    QCOMPARE(QApplication::focusWidget(), t.window->Magnetic()->FirstEntry());
+    // The focus lands once the page is shown, a turn of the event loop later.
+    QTRY_COMPARE(QApplication::focusWidget(), t.window->Magnetic()->FirstEntry());
     // Enter walks the page's entries as it walks page 1's.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MagneticPathLength"));
@@ -158,12 +160,11 @@ void MagneticPageTest::filledAfterCalculate()
     QCOMPARE(plot->accessibleDescription(), QString::fromStdString(view.responseDescription));
     QVERIFY(plot->accessibleDescription().contains(QStringLiteral("7") + symbol + QStringLiteral("90")));
 
-    // Each entry is announced by its caption.
-    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
-        const std::string key(kCoreEntryRows[i].key);
+    // Each entry is announced by its caption and unit.
+    for (const CoreEntryRow& row : kCoreEntryRows) {
+        const std::string key(row.key);
         QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(EntryOfCore(t, key.c_str()));
-        const std::string_view caption = kCoreEntryRows[i].caption;
-        QCOMPARE(entry->text(QAccessible::Name), QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+        QCOMPARE(entry->text(QAccessible::Name), QString::fromStdString(EntryFieldName(row.caption, row.unit)));
     }
 }
 
