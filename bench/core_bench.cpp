@@ -91,7 +91,7 @@ void BM_WorkCorePage(benchmark::State& state)
     TransformerDesign d = WorkedExample();
     Silent observer;
     CalculateDesign(d, observer);
-    const std::array<std::string, 7> entries{"25", "150", "1000", "1,2", "1500", "0,1", "1"};
+    const std::array<std::string, kCoreEntryCount> entries{"25", "150", "1000", "1,2", "1500", "0,1", "1", ""};
     for (auto _ : state)
         benchmark::DoNotOptimize(WorkCorePage(&d, entries, ','));
 }

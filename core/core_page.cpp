@@ -1,5 +1,6 @@
 #include "core_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -11,14 +12,15 @@
 #include "number_text.h"
 #include "significant_text.h"
 
-constexpr std::array<CoreEntryRow, 7> kCoreEntryRows{{
+constexpr std::array<CoreEntryRow, kCoreEntryCount> kCoreEntryRows{{
     {CoreEntry::TongueWidth, "TongueWidth", "Ширина среднего стержня", "мм", "a"},
     {CoreEntry::MagneticPathLength, "MagneticPathLength", "Средняя длина магнитной линии", "мм", "lm"},
-    {CoreEntry::Permeability, "Permeability", "Проницаемость стали", "", "μ"},
+    {CoreEntry::Permeability, "Permeability", "Проницаемость приращения μΔ", "", "μΔ"},
     {CoreEntry::MaxFluxDensity, "MaxFluxDensity", "Допустимая индукция", "Тл", "Bmax"},
     {CoreEntry::ValveResistance, "ValveResistance", "Внутреннее сопр. лампы", "Ом", "ri"},
     {CoreEntry::InterWindingInsulation, "InterWindingInsulation", "Изоляция между обмотками", "мм", "c"},
     {CoreEntry::Interfaces, "Interfaces", "Переходов между обмотками", "", "k"},
+    {CoreEntry::GivenGap, "GivenGap", "Заданный зазор", "мм", "lз"},
 }};
 
 constexpr std::array<CoreResultRow, 14> kCoreResultRows{{
@@ -68,60 +70,70 @@ constexpr std::string_view kNoFigure = kNoCoreFigure;
 // Why an entry is refused, as its mark says it and as a figure's tooltip
 // continues after the entry's name.
 struct Refusal {
-    std::string_view alone, continued;
+    std::string alone, continued;
 };
 
-constexpr Refusal kNotANumber{"Не число", "не число"};
-constexpr Refusal kTooLarge{"Слишком большое число", "слишком большое число"};
-constexpr Refusal kNotAboveZero{"Должно быть больше 0", "должно быть больше 0"};
-constexpr Refusal kBelowZero{"Должно быть не меньше 0", "должно быть не меньше 0"};
-constexpr Refusal kBelowOne{"Должно быть не меньше 1", "должно быть не меньше 1"};
-constexpr Refusal kNotWholeOneToEight{"Должно быть целым числом от 1 до 8", "должно быть целым числом от 1 до 8"};
+Refusal NotANumber()
+{
+    return {"Не число", "не число"};
+}
 
-enum class Range { AboveZero, NotBelowZero, NotBelowOne, WholeOneToEight };
+Refusal TooLarge()
+{
+    return {"Слишком большое число", "слишком большое число"};
+}
+
+// words follow "должно быть".
+Refusal MustBe(const std::string& words)
+{
+    return {"Должно быть " + words, "должно быть " + words};
+}
 
 struct EntryWords {
     CoreEntry entry;
-    Range range;
-    double placeholder;
+    double low, high; // the values accepted, both included
+    bool whole;
+    std::optional<double> placeholder;
+    std::string_view range;   // after "должно быть", its bounds written with a decimal point
     std::string_view request; // when the entry is empty
     std::string_view refused; // when it is refused, before the reason
 };
 
-constexpr std::array<EntryWords, 7> kEntryWords{{
-    {CoreEntry::TongueWidth, Range::AboveZero, 25, "Введите ширину среднего стержня",
+// Ranges a builder's entry falls in, so that a slip of a digit or a unit is
+// caught rather than worked through.
+constexpr std::array<EntryWords, kCoreEntryCount> kEntryWords{{
+    {CoreEntry::TongueWidth, 3, 200, false, 25, "от 3 до 200 мм", "Введите ширину среднего стержня",
      "Ширина среднего стержня не принята"},
-    {CoreEntry::MagneticPathLength, Range::AboveZero, 150, "Введите среднюю длину магнитной линии",
+    {CoreEntry::MagneticPathLength, 10, 3000, false, 150, "от 10 до 3000 мм", "Введите среднюю длину магнитной линии",
      "Средняя длина магнитной линии не принята"},
-    {CoreEntry::Permeability, Range::NotBelowOne, 1000, "Введите проницаемость стали",
-     "Проницаемость стали не принята"},
-    {CoreEntry::MaxFluxDensity, Range::AboveZero, 1.2, "Введите допустимую индукцию", "Допустимая индукция не принята"},
-    {CoreEntry::ValveResistance, Range::AboveZero, 1500, "Введите внутреннее сопротивление лампы",
+    {CoreEntry::Permeability, 10, 100000, false, 1000, "от 10 до 100 000", "Введите проницаемость приращения",
+     "Проницаемость приращения не принята"},
+    // No transformer steel goes past 2 T.
+    {CoreEntry::MaxFluxDensity, 0.6, 2, false, 1.2, "от 0.6 до 2 Тл", "Введите допустимую индукцию",
+     "Допустимая индукция не принята"},
+    {CoreEntry::ValveResistance, 10, 1e7, false, 1500, "от 10 Ом до 10 МОм", "Введите внутреннее сопротивление лампы",
      "Внутреннее сопротивление лампы не принято"},
-    {CoreEntry::InterWindingInsulation, Range::NotBelowZero, 0.1, "Введите толщину изоляции между обмотками",
+    {CoreEntry::InterWindingInsulation, 0, 10, false, 0.1, "от 0 до 10 мм", "Введите толщину изоляции между обмотками",
      "Изоляция между обмотками не принята"},
-    {CoreEntry::Interfaces, Range::WholeOneToEight, 1, "Введите число переходов между обмотками",
+    {CoreEntry::Interfaces, 1, 8, true, 1, "целым числом от 1 до 8", "Введите число переходов между обмотками",
      "Число переходов между обмотками не принято"},
+    {CoreEntry::GivenGap, 0.001, 20, false, std::nullopt, "от 0.001 до 20 мм", "", "Заданный зазор не принят"},
 }};
 
 static_assert(InEnumOrder(kEntryWords, &EntryWords::entry));
 
+// The range's words with the user's decimal symbol in its bounds.
+std::string RangeWords(const EntryWords& words, char separator)
+{
+    std::string text(words.range);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
 struct Reading {
     std::optional<double> value;
-    const Refusal* refusal = nullptr;
+    std::optional<Refusal> refusal;
 };
-
-const Refusal* RefusalOf(Range range, double value)
-{
-    switch (range) {
-    case Range::AboveZero: return value > 0 ? nullptr : &kNotAboveZero;
-    case Range::NotBelowZero: return value < 0 ? &kBelowZero : nullptr;
-    case Range::NotBelowOne: return value < 1 ? &kBelowOne : nullptr;
-    case Range::WholeOneToEight:
-        return value >= 1 && value <= 8 && value == std::floor(value) ? nullptr : &kNotWholeOneToEight;
-    }
-    return nullptr;
-}
 
 Reading Read(CoreEntry entry, std::string_view text, char separator)
 {
@@ -129,34 +141,46 @@ Reading Read(CoreEntry entry, std::string_view text, char separator)
         return {};
     const EntryReading reading = EntryToNumber(text, separator);
     if (std::holds_alternative<EntryNotANumber>(reading))
-        return {std::nullopt, &kNotANumber};
+        return {std::nullopt, NotANumber()};
     if (std::holds_alternative<Failure>(reading))
-        return {std::nullopt, &kTooLarge};
+        return {std::nullopt, TooLarge()};
     const double value = std::get<double>(reading);
-    if (const Refusal* refusal = RefusalOf(kEntryWords[Index(entry)].range, value))
-        return {std::nullopt, refusal};
-    return {value, nullptr};
+    const EntryWords& words = kEntryWords[Index(entry)];
+    if (!(value >= words.low && value <= words.high) || (words.whole && value != std::floor(value)))
+        return {std::nullopt, MustBe(RangeWords(words, separator))};
+    return {value, std::nullopt};
+}
+
+// The magnetic path runs at least up and down the tongue's two sides.
+void RefuseAPathShorterThanTheTongue(std::array<Reading, kCoreEntryCount>& readings, char separator)
+{
+    Reading& lm = readings[Index(CoreEntry::MagneticPathLength)];
+    const std::optional<double>& a = readings[Index(CoreEntry::TongueWidth)].value;
+    if (lm.value && a && *lm.value < 2 * *a)
+        lm = {std::nullopt, MustBe("не меньше 2·a = " + NumberToDisplayText(2 * *a, separator) + " мм")};
 }
 
 EntryMark MarkOf(const Reading& reading)
 {
     if (!reading.refusal)
         return {};
-    return {true, std::string(reading.refusal->alone)};
+    return {true, reading.refusal->alone};
 }
 
-CoreParameters ParametersOf(const std::array<Reading, 7>& readings)
+CoreParameters ParametersOf(const std::array<Reading, kCoreEntryCount>& readings)
 {
     const auto value = [&](CoreEntry entry) { return readings[Index(entry)].value; };
     CoreParameters p;
     p.a = value(CoreEntry::TongueWidth);
     p.lm = value(CoreEntry::MagneticPathLength);
-    p.mu = value(CoreEntry::Permeability);
+    p.muDelta = value(CoreEntry::Permeability);
     p.bmax = value(CoreEntry::MaxFluxDensity);
     p.ri = value(CoreEntry::ValveResistance);
     p.c = value(CoreEntry::InterWindingInsulation);
     if (const std::optional<double> k = value(CoreEntry::Interfaces))
         p.k = static_cast<int>(*k);
+    p.givenGap = value(CoreEntry::GivenGap);
+    p.givenGapRefused = readings[Index(CoreEntry::GivenGap)].refusal.has_value();
     return p;
 }
 
@@ -240,7 +264,7 @@ constexpr std::string_view kMu0 = "4π·10⁻⁷";
 class Wording {
 public:
     Wording(const TransformerDesign& design, const CoreParameters& parameters, const SingleEndedFigures& figures,
-            const std::array<Reading, 7>& readings, char separator) :
+            const std::array<Reading, kCoreEntryCount>& readings, char separator) :
         d_(design),
         p_(parameters),
         s_(figures),
@@ -253,7 +277,7 @@ public:
         r1_(Of("R1", s_.resistance1)),
         r2_(Of("R2", s_.resistance2)),
         lm_(Of("lm", p_.lm)),
-        mu_(Of("μ", p_.mu)),
+        mu_(Of("μΔ", p_.muDelta)),
         gap_(Of("lз", s_.gap)),
         ri_(Of("ri", p_.ri))
     {
@@ -269,6 +293,8 @@ public:
 
 private:
     const Figure& FigureOf(CoreResult which) const;
+    ShownFigure Saturation() const;
+    std::string NeededGap() const;
     std::string Working(CoreResult which, const std::string& shown) const;
     std::string MeanTurnLine(int winding) const;
     std::string RecordReason(RecordValue which) const;
@@ -288,7 +314,7 @@ private:
     const TransformerDesign& d_;
     const CoreParameters& p_;
     const SingleEndedFigures& s_;
-    const std::array<Reading, 7>& readings_;
+    const std::array<Reading, kCoreEntryCount>& readings_;
     char separator_;
     // The operands most workings share, written once for the whole page.
     const Operand w1_, ia_, rl_, n_, r1_, r2_, lm_, mu_, gap_, ri_;
@@ -331,8 +357,8 @@ std::string Wording::Reason(const Shortfall& why) const
 {
     if (const CoreEntry* entry = std::get_if<CoreEntry>(&why)) {
         const EntryWords& words = kEntryWords[Index(*entry)];
-        if (const Refusal* refusal = readings_[Index(*entry)].refusal)
-            return std::string(words.refused) + ": " + std::string(refusal->continued);
+        if (const std::optional<Refusal>& refusal = readings_[Index(*entry)].refusal)
+            return std::string(words.refused) + ": " + refusal->continued;
         return std::string(words.request);
     }
     if (const RecordValue* value = std::get_if<RecordValue>(&why))
@@ -403,27 +429,23 @@ std::string Wording::Working(CoreResult which, const std::string& shown) const
         return Line("B~", "{} ÷ (2 × π × {} × {} × {}) × 10000",
                     {Of("Uа", d_.AmplitudeVoltage), Of("f", d_.LowestFrequency), w1, Of("S", d_.CoreArea)}, shown);
     case CoreResult::DcFlux:
-        return Line("B=", "{} × {} × {} ÷ ({} + {} ÷ {}) × 1000", {mu0, w1, ia, gap, lm, mu}, shown);
-    case CoreResult::Gap: {
-        const Operand bmax = Of("Bmax", p_.bmax);
-        const Operand ac = Of("B~", s_.acFlux);
-        if (*s_.gap.value > 0)
-            return Line("lз", "{} × {} × {} ÷ ({} − {}) × 1000 − {} ÷ {}", {mu0, w1, ia, bmax, ac, lm, mu}, shown)
-                   + "\nВыпучивание поля у зазора не учтено: настоящий зазор может быть на несколько процентов "
-                     "больше";
-        return "Зазор не нужен: "
-               + Expression("{} × {} × {} ÷ ({} − {}) × 1000", {mu0, w1, ia, bmax, ac}, Exact(s_.magnetisingGap, "мм"))
-               + ", не больше " + Expression("{} ÷ {}", {lm, mu}, Exact(s_.ironPath, "мм"))
-               + "\nСердечник без зазора не насыщается током покоя. Стыки пластин уже дают небольшой зазор; μ "
-                 "должна его учитывать";
-    }
+        return Line("B=", "{} × {} × {} ÷ {} × 1000", {mu0, w1, ia, gap}, shown)
+               + "\nВерхняя граница: сталь сердечника несёт часть магнитного напряжения и немного снижает B=";
+    case CoreResult::Gap:
+        if (p_.givenGap)
+            return "Задан: lз = " + shown + "\n" + NeededGap();
+        return "lз = "
+               + Expression("{} × {} × {} ÷ ({} − {}) × 1000", {mu0, w1, ia, Of("Bmax", p_.bmax), Of("B~", s_.acFlux)},
+                            shown)
+               + "\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
+                 "снижает B=\nВыпучивание поля у зазора не учтено: при зазоре не больше a/10 оно меняет расчет на "
+                 "несколько процентов";
     case CoreResult::Spacer:
-        if (*s_.spacer.value > 0)
-            return Line("δп", "{} ÷ 2", {gap}, shown)
-                   + "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
-        return "Зазор не нужен";
+        return Line("δп", "{} ÷ 2", {gap}, shown)
+               + "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
     case CoreResult::Inductance1:
-        return Line("L1", "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {mu0, w1, Of("S", d_.CoreArea), gap, lm, mu}, shown);
+        return Line("L1", "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {mu0, w1, Of("S", d_.CoreArea), gap, lm, mu}, shown)
+               + "\nμΔ меньше, L1 меньше: с осторожной μΔ индуктивность не завышена";
     case CoreResult::LowCutoff: {
         const Operand reflected = Of("Rн′", s_.reflectedLoad);
         return Line("fн", "{} ÷ (2 × π × {})", {Of("Rэ", s_.lowSideResistance), Of("L1", s_.inductance1)}, shown) + "\n"
@@ -457,56 +479,105 @@ ShownFigure Wording::Result(CoreResult which) const
 {
     const Figure& figure = FigureOf(which);
     if (!figure.value)
-        return {std::string(kNoFigure), Reason(figure.shortfall), false};
-    std::string shown = Shown(*figure.value, kCoreResultRows[Index(which)].unit);
-    if (*figure.value == 0 && which == CoreResult::Gap)
-        shown = "не нужен";
-    else if (*figure.value == 0 && which == CoreResult::Spacer)
-        shown = "не нужна";
+        return {std::string(kNoFigure), Reason(figure.shortfall), Concern::None};
+    // A given gap is shown as the builder gave it.
+    std::string shown = which == CoreResult::Gap && p_.givenGap
+                            ? Exact(figure, "мм")
+                            : Shown(*figure.value, kCoreResultRows[Index(which)].unit);
     std::string toolTip = Working(which, shown);
-    return {std::move(shown), std::move(toolTip), false};
+    return {std::move(shown), std::move(toolTip), Concern::None};
+}
+
+std::string Wording::NeededGap() const
+{
+    if (!s_.neededGap.value)
+        return "Нужный зазор не определяется. " + Reason(s_.neededGap.shortfall);
+    return "Нужен зазор не меньше "
+           + Expression("{} × {} × {} ÷ ({} − {}) × 1000",
+                        {{"μ0", std::string(kMu0)}, w1_, ia_, Of("Bmax", p_.bmax), Of("B~", s_.acFlux)},
+                        Shown(*s_.neededGap.value, "мм"));
+}
+
+ShownFigure Wording::Saturation() const
+{
+    if (p_.givenGapRefused)
+        return {std::string(kNoFigure), Reason(s_.gap.shortfall), Concern::None};
+    if (p_.givenGap && !p_.bmax)
+        return {std::string(kNoFigure), Reason(CoreEntry::MaxFluxDensity), Concern::None};
+    const Operand bmax = Of("Bmax", p_.bmax);
+    const Operand ac = Of("B~", s_.acFlux);
+    if (p_.givenGap && s_.peakFlux.value && *s_.peakFlux.value > *p_.bmax) {
+        const std::string peak = Shown(*s_.peakFlux.value, "Тл");
+        return {"Насыщается: B= + B~ = " + peak + " > Bmax",
+                Expression("{} + {}", {Of("B=", s_.dcFlux), ac}, peak)
+                    + " больше Bmax = " + WithUnit(Number(*p_.bmax), "Тл") + "\n" + NeededGap(),
+                Concern::Alarm};
+    }
+    if (!p_.givenGap && std::holds_alternative<NoHeadroom>(s_.headroom.shortfall))
+        return {"Нет запаса: B~ ≥ Bmax",
+                "B~ = " + Shown(*s_.acFlux.value, "Тл") + ", Bmax = " + WithUnit(Number(*p_.bmax), "Тл")
+                    + ": на ток покоя запаса нет\nБольший сердечник не поможет: w1 рассчитано так, что B~ от "
+                      "сечения не зависит. Нужно больше витков 1 об-ки или сталь с большей допустимой индукцией",
+                Concern::Alarm};
+    const Figure& formed = p_.givenGap ? s_.peakFlux : s_.headroom;
+    if (!formed.value)
+        return {std::string(kNoFigure), Reason(formed.shortfall), Concern::None};
+    // Beyond a tenth of the tongue the field bulges round the gap far more
+    // than the few per cent the figures allow for.
+    if (s_.gap.value && p_.a && *s_.gap.value > *p_.a / 10)
+        return {"Зазор велик: расчет приблизителен, возьмите сердечник больше",
+                "lз = " + Shown(*s_.gap.value, "мм") + " больше a ÷ 10 = " + WithUnit(Number(*p_.a / 10), "мм")
+                    + ": поле у зазора выпучивается, и B= и L1 отличаются от расчета больше чем на несколько процентов",
+                Concern::Caution};
+    if (p_.givenGap)
+        return {"Не насыщается",
+                Expression("{} + {}", {Of("B=", s_.dcFlux), ac}, Shown(*s_.peakFlux.value, "Тл"))
+                    + " не больше Bmax = " + WithUnit(Number(*p_.bmax), "Тл"),
+                Concern::None};
+    return {"Не насыщается",
+            "Запас для тока покоя: " + Expression("{} − {}", {bmax, ac}, Shown(*s_.headroom.value, "Тл"))
+                + "\nЗазор выбран так, чтобы B= не выходила за этот запас",
+            Concern::None};
 }
 
 ShownFigure Wording::Verdict(CoreVerdict which) const
 {
-    if (which == CoreVerdict::Core) {
-        if (s_.headroom.value)
-            return {
-                "Не насыщается",
-                "Запас для тока покоя: "
-                    + Expression("{} − {}", {Of("Bmax", p_.bmax), Of("B~", s_.acFlux)}, Shown(*s_.headroom.value, "Тл"))
-                    + "\nЗазор выбирается так, чтобы B= не выходила за этот запас",
-                false};
-        if (std::holds_alternative<NoHeadroom>(s_.headroom.shortfall))
-            return {"Нет запаса: B~ ≥ Bmax",
-                    "B~ = " + Shown(*s_.acFlux.value, "Тл") + ", Bmax = " + WithUnit(Number(*p_.bmax), "Тл")
-                        + ": на ток покоя запаса нет\nБольший сердечник не поможет: w1 рассчитано так, что B~ от "
-                          "сечения не зависит. Нужно больше витков 1 об-ки или сталь с большей допустимой индукцией",
-                    true};
-        return {std::string(kNoFigure), Reason(s_.headroom.shortfall), false};
-    }
+    if (which == CoreVerdict::Core)
+        return Saturation();
     if (!s_.lowCutoff.value)
-        return {std::string(kNoFigure), Reason(s_.lowCutoff.shortfall), false};
+        return {std::string(kNoFigure), Reason(s_.lowCutoff.shortfall), Concern::None};
     const double lowCutoff = *s_.lowCutoff.value;
     const std::string comparison = "fн = " + Shown(lowCutoff, "Гц");
     const std::string lowest = WithUnit(NumberToDisplayText(d_.LowestFrequency, separator_), "Гц");
     if (lowCutoff <= d_.LowestFrequency)
-        return {"Достаточна", comparison + " не выше f = " + lowest, false};
-    return {"Мала для " + lowest, comparison + " выше f = " + lowest + ": индуктивность 1 об-ки мала", true};
+        return {"Достаточна", comparison + " не выше f = " + lowest, Concern::None};
+    return {"Мала для " + lowest, comparison + " выше f = " + lowest + ": индуктивность 1 об-ки мала", Concern::Alarm};
 }
 
 } // namespace
 
 std::string CoreEntryPlaceholder(CoreEntry entry, char decimalSeparator)
 {
-    return NumberToDisplayText(kEntryWords[Index(entry)].placeholder, decimalSeparator);
+    const std::optional<double>& placeholder = kEntryWords[Index(entry)].placeholder;
+    return placeholder ? NumberToDisplayText(*placeholder, decimalSeparator) : std::string();
 }
 
 std::string CoreEntryToolTip(CoreEntry entry, char decimalSeparator)
 {
-    if (entry != CoreEntry::MagneticPathLength)
-        return {};
-    return std::string("Для Ш-образных пластин без отходов (окно a/2 × 1") + decimalSeparator + "5a) lm ≈ 6·a";
+    switch (entry) {
+    case CoreEntry::MagneticPathLength:
+        return std::string("Для Ш-образных пластин без отходов (окно a/2 × 1") + decimalSeparator + "5a) lm ≈ 6·a";
+    case CoreEntry::Permeability:
+        return "Как сталь собранного сердечника отвечает на звуковой сигнал поверх потока тока покоя.\n"
+               "Она намного ниже проницаемости стали по каталогу: обычная трансформаторная сталь в Ш-образном "
+               "сердечнике со стыком встык дает примерно от 300 до 3000.\n"
+               "Меньшее значение осторожнее: индуктивность 1 об-ки не окажется завышенной.";
+    case CoreEntry::GivenGap:
+        return "Общий немагнитный зазор готового сердечника; для пластин встык через прокладку это две её "
+               "толщины.\nЗаполните, чтобы проверить готовый сердечник или имеющийся трансформатор; оставьте пустым, "
+               "чтобы зазор был рассчитан.";
+    default: return {};
+    }
 }
 
 CoreEntryReading ReadCoreEntry(CoreEntry entry, std::string_view text, char decimalSeparator)
@@ -525,19 +596,22 @@ double ResponseDb(const FrequencyResponse& response, double frequency)
     return static_cast<double>(db - response.copperLossDb);
 }
 
-CorePageView WorkCorePage(const TransformerDesign* design, const std::array<std::string, 7>& entryTexts,
-                          char decimalSeparator)
+CorePageView WorkCorePage(const TransformerDesign* design, const std::array<std::string, kCoreEntryCount>& entryTexts,
+                          char decimalSeparator, bool entriesChanged)
 {
     CorePageView view;
-    std::array<Reading, 7> readings;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
+    std::array<Reading, kCoreEntryCount> readings;
+    for (std::size_t i = 0; i < readings.size(); ++i)
         readings[i] = Read(kCoreEntryRows[i].entry, entryTexts[i], decimalSeparator);
+    RefuseAPathShorterThanTheTongue(readings, decimalSeparator);
+    for (std::size_t i = 0; i < readings.size(); ++i)
         view.entries[i] = MarkOf(readings[i]);
-    }
     if (!design) {
         view.notice = "Сначала выполните расчет на странице «Расчет».";
         return view;
     }
+    if (entriesChanged)
+        view.notice = "Данные на странице «Расчет» изменены: нажмите «Рассчитать»";
 
     const CoreParameters parameters = ParametersOf(readings);
     const SingleEndedFigures figures = SingleEndedFiguresOf(*design, parameters);

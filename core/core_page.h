@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,14 @@ struct CoreEntryRow {
     std::string_view caption, unit, symbol;
 };
 
-extern const std::array<CoreEntryRow, 7> kCoreEntryRows;
+inline constexpr std::size_t kCoreEntryCount = 8;
 
+extern const std::array<CoreEntryRow, kCoreEntryCount> kCoreEntryRows;
+
+// Empty for an entry that is left empty unless the builder has a value.
 std::string CoreEntryPlaceholder(CoreEntry entry, char decimalSeparator);
 
-// Empty for every entry but the mean magnetic path length.
+// What the entry asks for, where its caption alone does not say; else empty.
 std::string CoreEntryToolTip(CoreEntry entry, char decimalSeparator);
 
 struct EntryMark {
@@ -29,8 +33,8 @@ struct EntryMark {
     std::string reason; // empty unless refused
 };
 
-// An entry's text as read: a value when accepted; none when the text is empty
-// or refused, and then the mark says which.
+// An entry's text as read on its own: a value when accepted; none when the
+// text is empty or refused, and then the mark says which.
 struct CoreEntryReading {
     std::optional<double> value;
     EntryMark mark;
@@ -74,10 +78,17 @@ extern const std::array<CoreVerdictRow, 2> kCoreVerdictRows;
 // What a result or verdict of the page shows while it is not formed.
 inline constexpr std::string_view kNoCoreFigure = "—";
 
+// How strongly a figure asks for the builder's attention.
+enum class Concern {
+    None,
+    Caution, // worked out, but only roughly
+    Alarm,   // the design does not work as it stands
+};
+
 struct ShownFigure {
     std::string text;
     std::string toolTip;
-    bool alarm = false;
+    Concern concern = Concern::None;
 };
 
 // Frequencies in Hz.
@@ -95,8 +106,10 @@ struct FrequencyResponse {
 double ResponseDb(const FrequencyResponse& response, double frequency);
 
 struct CorePageView {
-    std::string notice;                        // one line when there is no complete calculation, and then no figures
-    std::array<EntryMark, 7> entries;          // in the order of kCoreEntryRows, with or without a calculation
+    // One line above the figures: when there is no complete calculation (and
+    // then no figures), or when page 1 has changed since it (figures kept).
+    std::string notice;
+    std::array<EntryMark, kCoreEntryCount> entries; // in the order of kCoreEntryRows, with or without a calculation
     std::array<ShownFigure, 14> results;       // in the order of kCoreResultRows; "—" where a figure is not formed
     std::array<ShownFigure, 2> verdicts;       // in the order of kCoreVerdictRows
     std::optional<FrequencyResponse> response; // when both cutoffs and the copper loss are formed
@@ -104,6 +117,7 @@ struct CorePageView {
 };
 
 // design is null when no calculation has completed since the start, since
-// New calculation, or because the last one stopped on a fault.
-CorePageView WorkCorePage(const TransformerDesign* design, const std::array<std::string, 7>& entryTexts,
-                          char decimalSeparator);
+// New calculation, or because the last one stopped on a fault. entriesChanged
+// says that an entry of page 1 differs from what that calculation read.
+CorePageView WorkCorePage(const TransformerDesign* design, const std::array<std::string, kCoreEntryCount>& entryTexts,
+                          char decimalSeparator, bool entriesChanged = false);

@@ -42,8 +42,10 @@ ResponsePlotFigures ResponsePlotOf(const FrequencyResponse& response, char decim
 
     const auto mark = [&](double frequency, const std::string& text) {
         const double x = PlotX(frequency);
-        if (std::isfinite(x))
-            plot.marks.push_back({std::clamp(x, 0.0, 1.0), text});
+        if (!std::isfinite(x))
+            return;
+        const MarkPlace place = x < 0 ? MarkPlace::BelowPlot : x > 1 ? MarkPlace::AbovePlot : MarkPlace::Within;
+        plot.marks.push_back({std::clamp(x, 0.0, 1.0), text, place});
     };
     mark(response.lowCutoff, "fн = " + SignificantText(response.lowCutoff, 3, decimalSeparator) + " Гц");
     mark(response.lowestFrequency, "f = " + NumberToDisplayText(response.lowestFrequency, decimalSeparator) + " Гц");

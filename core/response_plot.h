@@ -18,15 +18,25 @@ struct PlotTick {
     std::string text;
 };
 
+// Where a marked frequency lies against the plotted decades.
+enum class MarkPlace { Within, BelowPlot, AbovePlot };
+
+// A marked frequency: at stands within the plot, at its edge when the
+// frequency lies past it.
+struct PlotMark {
+    double at;
+    std::string text;
+    MarkPlace place;
+};
+
 struct ResponsePlotFigures {
     double topDb = 0;
     double bottomDb = 0;
     std::vector<PlotPoint> curve;
     std::vector<PlotTick> frequencyTicks;
     std::vector<PlotTick> levelTicks;
-    // The low and high cutoffs and the lowest working frequency; a mark beyond
-    // the plotted decades stands at the edge it lies past.
-    std::vector<PlotTick> marks;
+    // The low and high cutoffs and the lowest working frequency.
+    std::vector<PlotMark> marks;
 };
 
 // Where a frequency (Hz) stands across the plot.

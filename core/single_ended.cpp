@@ -81,7 +81,7 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
 {
     const Figure a = Given(p.a, CoreEntry::TongueWidth);
     const Figure lm = Given(p.lm, CoreEntry::MagneticPathLength);
-    const Figure mu = Given(p.mu, CoreEntry::Permeability);
+    const Figure mu = Given(p.muDelta, CoreEntry::Permeability);
     const Figure bmax = Given(p.bmax, CoreEntry::MaxFluxDensity);
     const Figure ri = Given(p.ri, CoreEntry::ValveResistance);
     const Figure c = Given(p.c, CoreEntry::InterWindingInsulation, true);
@@ -147,26 +147,25 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
         s.headroom = left > 0 ? Stored(left) : Missing(NoHeadroom{});
     }
 
-    // The gap takes the anode current's flux down to the headroom; steel that
-    // already does so needs none.
-    s.magnetisingGap = Form({&s.headroom, &w1, &ia}, [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
-    s.ironPath = Form({&lm, &mu}, [&] { return X(lm) / X(mu); });
-    if (const Figure* missing = FirstMissing({&s.headroom, &lm, &mu, &s.magnetisingGap, &s.ironPath}))
-        s.gap = Missing(missing->shortfall);
-    else if (X(s.magnetisingGap) > X(s.ironPath))
-        s.gap = Stored(X(s.magnetisingGap) - X(s.ironPath));
+    // The gap alone holds the anode current's flux within the headroom. Real
+    // steel carries part of that magnetic drop too and only lowers B=, so the
+    // gap is safe whatever the steel; but the steel is far less permeable to
+    // the audio swing riding on that flux, which is what sets the inductance.
+    s.neededGap = Form({&s.headroom, &w1, &ia}, [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
+    if (p.givenGapRefused)
+        s.gap = Missing(CoreEntry::GivenGap);
+    else if (p.givenGap)
+        s.gap = Given(p.givenGap, CoreEntry::GivenGap);
     else
-        s.gap = {0.0, {}};
+        s.gap = s.neededGap;
     // An E-I core butted through a spacer: the magnetic path crosses it twice.
-    if (s.gap.value && *s.gap.value > 0)
-        s.spacer = Stored(X(s.gap) / 2);
-    else
-        s.spacer = s.gap;
-
-    const auto magneticLength = [&] { return (X(s.gap) + X(s.ironPath)) / 1000; }; // m
-    s.dcFlux = Form({&s.gap, &w1, &ia}, [&] { return kMu0 * X(w1) * X(ia) / magneticLength(); });
-    s.inductance1 =
-        Form({&s.gap, &w1, &area}, [&] { return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / magneticLength(); });
+    s.spacer = Form({&s.gap}, [&] { return X(s.gap) / 2; });
+    s.ironPath = Form({&lm, &mu}, [&] { return X(lm) / X(mu); });
+    s.dcFlux = Form({&s.gap, &w1, &ia}, [&] { return kMu0 * X(w1) * X(ia) / (X(s.gap) / 1000); });
+    s.peakFlux = Form({&s.dcFlux, &s.acFlux}, [&] { return X(s.dcFlux) + X(s.acFlux); });
+    s.inductance1 = Form({&s.gap, &s.ironPath, &w1, &area}, [&] {
+        return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / ((X(s.gap) + X(s.ironPath)) / 1000);
+    });
 
     // At low frequencies the primary inductance shunts the valve, with winding
     // 1's copper, in parallel with the reflected load.

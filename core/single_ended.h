@@ -15,18 +15,23 @@ enum class CoreEntry {
     ValveResistance,
     InterWindingInsulation,
     Interfaces,
+    GivenGap,
 };
 
 // Each is empty where the builder has not given it. A value out of its range
 // (c below 0, k below 1, any other not above 0) counts as not given.
 struct CoreParameters {
-    std::optional<double> a;    // mm, width of the centre tongue
-    std::optional<double> lm;   // mm, mean magnetic path length
-    std::optional<double> mu;   // relative permeability of the steel, joints included
-    std::optional<double> bmax; // T, the peak flux density the steel allows
-    std::optional<double> ri;   // Ohm, the valve's internal resistance
-    std::optional<double> c;    // mm, insulation between the windings
-    std::optional<int> k;       // interfaces between primary and secondary sections
+    std::optional<double> a;       // mm, width of the centre tongue
+    std::optional<double> lm;      // mm, mean magnetic path length
+    std::optional<double> muDelta; // incremental permeability of the assembled core, joints included
+    std::optional<double> bmax;    // T, the peak flux density the steel allows
+    std::optional<double> ri;      // Ohm, the valve's internal resistance
+    std::optional<double> c;       // mm, insulation between the windings
+    std::optional<int> k;          // interfaces between primary and secondary sections
+    // mm, the total non-magnetic gap of a finished core, analysed in place of
+    // a sized one; empty to size the gap.
+    std::optional<double> givenGap;
+    bool givenGapRefused = false; // then nothing that rests on the gap is formed
 };
 
 // The values of the record the figures rest on, each of which must be above 0
@@ -76,11 +81,12 @@ struct SingleEndedFigures {
     Figure copperLoss;        // dB, 0 or more
     Figure acFlux;            // T, at the lowest frequency and full power
     Figure headroom;          // T, Bmax - B~: NoHeadroom when not above 0
-    Figure magnetisingGap;    // mm, the air length that holds B= at the headroom: mu0 w1 Ia / headroom
-    Figure ironPath;          // mm, the air length the steel is worth: lm / mu
-    Figure gap;               // mm, 0 when the steel alone keeps B= within the headroom
-    Figure spacer;            // mm, 0 when there is no gap
-    Figure dcFlux;            // T
+    Figure neededGap;         // mm, the air length that alone holds B= at the headroom: mu0 w1 Ia / headroom
+    Figure gap;               // mm, the needed gap, or the given one
+    Figure spacer;            // mm
+    Figure ironPath;          // mm, the air length the steel is worth to the audio swing: lm / muDelta
+    Figure dcFlux;            // T, with the gap alone: an upper bound
+    Figure peakFlux;          // T, B= + B~
     Figure inductance1;       // H
     Figure lowSideResistance; // Ohm, (ri + R1) in parallel with the reflected load
     Figure lowCutoff;         // Hz

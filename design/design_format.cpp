@@ -62,9 +62,9 @@ void WriteGroup(QByteArray& out, const char* name, const std::array<std::string_
     out += last ? "    }\n" : "    },\n";
 }
 
-std::array<std::string_view, 7> CoreKeys()
+std::array<std::string_view, kCoreEntryCount> CoreKeys()
 {
-    std::array<std::string_view, 7> keys;
+    std::array<std::string_view, kCoreEntryCount> keys;
     for (std::size_t i = 0; i < keys.size(); ++i)
         keys[i] = kCoreEntryRows[i].key;
     return keys;

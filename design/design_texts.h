@@ -4,12 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "core_page.h"
+
 // A design as its entry fields hold it: every text exactly as typed, and the
 // decimal symbol the window read them with.
 struct DesignTexts {
     QString decimalSymbol;
-    std::array<QString, 10> entries; // page "Расчет", in row order
-    std::array<QString, 7> core;     // page "Магнитопровод", in the order of kCoreEntryRows
+    std::array<QString, 10> entries;           // page "Расчет", in row order
+    std::array<QString, kCoreEntryCount> core; // page "Магнитопровод", in the order of kCoreEntryRows
     bool operator==(const DesignTexts&) const = default;
 };
 

@@ -107,6 +107,19 @@ QLabel* ValueLabelOf(const Ui_TForm1& form, RowShows shows)
     return form.*(row->value);
 }
 
+// A page's controls keep their size; where the window is too small for them
+// the page scrolls rather than cutting them off. Where they fit, the scroll
+// area shows nothing of its own.
+QScrollArea* PageScroll(const QString& name)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    return scroll;
+}
+
 QtFileDialogs& QtDialogs()
 {
     static QtFileDialogs dialogs;
@@ -174,7 +187,10 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     // Editing a refused entry takes back what its mark says of it.
     for (const EntryRow& row : kEntryRows) {
         QLineEdit* entry = (*ui).*(row.field);
-        connect(entry, &QLineEdit::textChanged, this, [entry] { MarkEntry(entry, false, QString()); });
+        connect(entry, &QLineEdit::textChanged, this, [this, entry] {
+            MarkEntry(entry, false, QString());
+            PageOneEdited();
+        });
     }
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -206,6 +222,8 @@ void TForm1::Button1Click()
     ReportFile report;
     if (MaybeFailure failure = report.CreateReport())
         return ShowFailure(*failure);
+    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
+        calculatedTexts_[i] = ((*ui).*(kEntryRows[i].field))->text();
     // From here on the record may change; the page of the core shows it again
     // only once the calculation has run to its end.
     designComplete_ = false;
@@ -313,7 +331,7 @@ DesignTexts TForm1::FieldTexts() const
         texts.entries[i] = ((*ui).*(kEntryRows[i].field))->text();
     texts.core = coreTexts_;
     if (magneticPage_ != nullptr) {
-        const std::array<std::string, 7> core = magneticPage_->EntryTexts();
+        const std::array<std::string, kCoreEntryCount> core = magneticPage_->EntryTexts();
         for (std::size_t i = 0; i < core.size(); ++i)
             texts.core[i] = QString::fromStdString(core[i]);
     }
@@ -407,12 +425,14 @@ QWidget* TForm1::FirstControlOf(QWidget* page) const
 
 void TForm1::BuildMagneticPage()
 {
-    magneticPage_ = new MagneticPage(decimalSeparator_, ui->TabSheet3);
+    QScrollArea* scroll = PageScroll(QStringLiteral("TabSheet3Scroll"));
+    magneticPage_ = new MagneticPage(decimalSeparator_);
     magneticPage_->SetEntryTexts(coreTexts_);
-    ui->TabSheet3->layout()->addWidget(magneticPage_);
+    scroll->setWidget(magneticPage_);
+    ui->TabSheet3->layout()->addWidget(scroll);
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
-    magneticPage_->show();
+    scroll->show();
     connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
     RefreshMagneticPage();
 }
@@ -444,11 +464,27 @@ void TForm1::RefreshMagneticPage()
 {
     if (magneticPage_ == nullptr)
         return;
-    const CorePageView view =
-        WorkCorePage(designComplete_ ? &design_ : nullptr, magneticPage_->EntryTexts(), decimalSeparator_);
+    changeShown_ = designComplete_ && PageOneChanged();
+    const CorePageView view = WorkCorePage(designComplete_ ? &design_ : nullptr, magneticPage_->EntryTexts(),
+                                           decimalSeparator_, changeShown_);
     magneticPage_->Show(view, decimalSeparator_);
     coreRows_ = CorePageRows(view);
     SayChangedVerdicts(view);
+}
+
+bool TForm1::PageOneChanged() const
+{
+    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
+        if (((*ui).*(kEntryRows[i].field))->text() != calculatedTexts_[i])
+            return true;
+    return false;
+}
+
+void TForm1::PageOneEdited()
+{
+    // The page of the core is worked again only when what it says of page 1 changes.
+    if (magneticPage_ != nullptr && designComplete_ && PageOneChanged() != changeShown_)
+        RefreshMagneticPage();
 }
 
 void TForm1::SayChangedVerdicts(const CorePageView& view)
@@ -534,16 +570,10 @@ void TForm1::PlaceWindowFrame()
 
 void TForm1::LetPage1Scroll()
 {
-    // The controls of page 1 keep their fixed places; on a screen too small for
-    // them the page scrolls rather than cutting them off. Where they fit, the
-    // scroll area shows nothing of its own.
+    // The controls of page 1 keep their fixed places.
     const int index = ui->PageControl1->indexOf(ui->TabSheet1);
     const QString title = ui->PageControl1->tabText(index);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("TabSheet1Scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
+    QScrollArea* scroll = PageScroll(QStringLiteral("TabSheet1Scroll"));
     const QRect controls = ui->TabSheet1->childrenRect();
     ui->TabSheet1->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
     ui->PageControl1->removeTab(index);

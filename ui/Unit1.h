@@ -89,6 +89,9 @@ private:
     void BuildMagneticPage();
     void FocusFirstControlOf(int page);
     void RefreshMagneticPage();
+    // Whether an entry of page 1 differs from what the last calculation read.
+    bool PageOneChanged() const;
+    void PageOneEdited();
 
     std::unique_ptr<Ui::TForm1> ui;
     FocusKeepingBoxes boxes_;
@@ -103,8 +106,12 @@ private:
     // is what the page of the core works from.
     bool designComplete_ = false;
     MagneticPage* magneticPage_ = nullptr;
+    // Page 1's texts as the last calculation read them, and whether the page
+    // of the core last said that they have changed since.
+    std::array<QString, 10> calculatedTexts_;
+    bool changeShown_ = false;
     // The texts of the page of the core's entries while the page is not built.
-    std::array<QString, 7> coreTexts_;
+    std::array<QString, kCoreEntryCount> coreTexts_;
     // The rows of the page of the core as its results list reads them, and the
     // verdicts last shown there, which a change is told against.
     std::vector<std::string> coreRows_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +10,7 @@ constexpr int kLeft = 44;
 constexpr int kRight = 12;
 constexpr int kTop = 8;
 constexpr int kBottom = 20;
+constexpr int kArrowLength = 12;
 
 } // namespace
 
@@ -16,7 +18,7 @@ FrequencyPlot::FrequencyPlot(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Частотная характеристика"));
-    setMinimumSize(240, 150);
+    setMinimumSize(240, 190);
 }
 
 void FrequencyPlot::Show(const std::optional<ResponsePlotFigures>& figures, const QString& description)
@@ -26,6 +28,33 @@ void FrequencyPlot::Show(const std::optional<ResponsePlotFigures>& figures, cons
     update();
 }
 
+// Where each mark's text goes: rows above the plot, each text on the first
+// row where it meets no other, so that neither a line nor another text
+// crosses it. Returns the number of rows.
+int FrequencyPlot::PlaceMarkTexts(const QRectF& area, std::vector<QRectF>& places) const
+{
+    const QFontMetrics metrics(font());
+    const int textHeight = metrics.height();
+    std::vector<double> rowEnds;
+    places.clear();
+    for (const PlotMark& mark : figures_->marks) {
+        const double width = metrics.horizontalAdvance(QString::fromStdString(mark.text))
+                             + (mark.place == MarkPlace::Within ? 0 : kArrowLength + 4);
+        double left = area.left() + mark.at * area.width() + 3;
+        if (mark.place == MarkPlace::AbovePlot)
+            left = area.right() - width;
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() - width));
+        std::size_t row = 0;
+        while (row < rowEnds.size() && rowEnds[row] + 6 > left)
+            ++row;
+        if (row == rowEnds.size())
+            rowEnds.push_back(0);
+        rowEnds[row] = left + width;
+        places.emplace_back(left, static_cast<double>(row) * textHeight, width, textHeight);
+    }
+    return static_cast<int>(rowEnds.size());
+}
+
 void FrequencyPlot::paintEvent(QPaintEvent*)
 {
     if (!figures_)
@@ -33,7 +62,16 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
     const ResponsePlotFigures& plot = *figures_;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
+    QFont small = font();
+    small.setBold(false);
+    painter.setFont(small);
+    const int textHeight = painter.fontMetrics().height();
+
+    std::vector<QRectF> markTexts;
+    const QRectF across(kLeft, 0, width() - kLeft - kRight, 0);
+    const int rows = PlaceMarkTexts(across, markTexts);
+    const double top = kTop + rows * textHeight + 2;
+    const QRectF area(kLeft, top, width() - kLeft - kRight, height() - top - kBottom);
     const auto toPoint = [&](double x, double db) {
         return QPointF(area.left() + x * area.width(),
                        area.top() + (plot.topDb - db) / (plot.topDb - plot.bottomDb) * area.height());
@@ -41,9 +79,6 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
 
     const QPalette& colours = palette();
     painter.fillRect(area, colours.color(QPalette::Base));
-    QFont small = font();
-    small.setBold(false);
-    painter.setFont(small);
 
     painter.setPen(QPen(colours.color(QPalette::Mid), 1, Qt::DotLine));
     for (const PlotTick& tick : plot.frequencyTicks)
@@ -53,7 +88,6 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
 
     painter.setPen(colours.color(QPalette::WindowText));
     painter.drawRect(area);
-    const int textHeight = painter.fontMetrics().height();
     for (const PlotTick& tick : plot.frequencyTicks) {
         const QString text = QString::fromStdString(tick.text);
         const int textWidth = painter.fontMetrics().horizontalAdvance(text);
@@ -67,21 +101,30 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
                          text);
     }
 
-    // The marks, each with its text on a row of its own so that close ones stay legible.
-    painter.setPen(QPen(colours.color(QPalette::Link), 1, Qt::DashLine));
-    int row = 0;
-    for (const PlotTick& mark : plot.marks) {
-        const QPointF top = toPoint(mark.at, plot.topDb);
-        painter.drawLine(top, toPoint(mark.at, plot.bottomDb));
-        const QString text = QString::fromStdString(mark.text);
-        const int textWidth = painter.fontMetrics().horizontalAdvance(text);
-        const double y = area.bottom() - 4 - (static_cast<int>(plot.marks.size()) - 1 - row) * textHeight;
-        const double x = std::clamp(top.x() + 3, area.left(), area.right() - textWidth);
-        painter.save();
+    // A mark within the plot is a line across it; one past an edge is an
+    // arrow at that edge pointing the way it lies, beside its text.
+    const QColor markColour = colours.color(QPalette::Link);
+    for (std::size_t i = 0; i < plot.marks.size(); ++i) {
+        const PlotMark& mark = plot.marks[i];
+        const QRectF place = markTexts[i].translated(0, kTop);
+        QRectF text = place;
+        painter.setPen(QPen(markColour, 1, Qt::DashLine));
+        if (mark.place == MarkPlace::Within) {
+            painter.drawLine(toPoint(mark.at, plot.topDb), toPoint(mark.at, plot.bottomDb));
+        } else {
+            const bool below = mark.place == MarkPlace::BelowPlot;
+            const double y = place.center().y();
+            const double tip = below ? place.left() : place.right();
+            const double tail = below ? tip + kArrowLength : tip - kArrowLength;
+            const double head = below ? tip + 4 : tip - 4;
+            painter.setPen(QPen(markColour, 1.5));
+            painter.drawLine(QPointF(tail, y), QPointF(tip, y));
+            painter.drawLine(QPointF(tip, y), QPointF(head, y - 3));
+            painter.drawLine(QPointF(tip, y), QPointF(head, y + 3));
+            text = below ? place.adjusted(kArrowLength + 4, 0, 0, 0) : place.adjusted(0, 0, -kArrowLength - 4, 0);
+        }
         painter.setPen(colours.color(QPalette::WindowText));
-        painter.drawText(QPointF(x, y), text);
-        painter.restore();
-        ++row;
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(mark.text));
     }
 
     QPainterPath curve;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "response_plot.h"
 
@@ -21,5 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int PlaceMarkTexts(const QRectF& area, std::vector<QRectF>& places) const;
+
     std::optional<ResponsePlotFigures> figures_;
 };

@@ -45,7 +45,11 @@ void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& backgrou
     const QString toolTip = QString::fromStdString(figure.toolTip);
     if (label->toolTip() != toolTip)
         label->setToolTip(toolTip);
-    const QColor colour = figure.alarm ? QColor(kNoFitRed) : background;
+    QColor colour = background;
+    if (figure.concern == Concern::Alarm)
+        colour = QColor(kNoFitRed);
+    else if (figure.concern == Concern::Caution)
+        colour = QColor(kApproximateAmber);
     if (label->palette().color(label->backgroundRole()) != colour) {
         QPalette palette = label->palette();
         palette.setColor(label->backgroundRole(), colour);
@@ -117,15 +121,15 @@ MagneticPage::MagneticPage(char decimalSeparator, QWidget* parent) : QWidget(par
     grid->setColumnStretch(1, 1);
 }
 
-std::array<std::string, 7> MagneticPage::EntryTexts() const
+std::array<std::string, kCoreEntryCount> MagneticPage::EntryTexts() const
 {
-    std::array<std::string, 7> texts;
+    std::array<std::string, kCoreEntryCount> texts;
     for (std::size_t i = 0; i < entries_.size(); ++i)
         texts[i] = entries_[i]->text().toStdString();
     return texts;
 }
 
-void MagneticPage::SetEntryTexts(const std::array<QString, 7>& texts)
+void MagneticPage::SetEntryTexts(const std::array<QString, kCoreEntryCount>& texts)
 {
     // A text set again as it is would still tell a screen reader that the
     // cursor moved, which it takes for the focus landing there unannounced.

@@ -21,8 +21,8 @@ class MagneticPage final : public QWidget {
 public:
     explicit MagneticPage(char decimalSeparator, QWidget* parent = nullptr);
 
-    std::array<std::string, 7> EntryTexts() const;
-    void SetEntryTexts(const std::array<QString, 7>& texts);
+    std::array<std::string, kCoreEntryCount> EntryTexts() const;
+    void SetEntryTexts(const std::array<QString, kCoreEntryCount>& texts);
     QLineEdit* FirstEntry() const { return entries_.front(); }
     QLineEdit* LastEntry() const { return entries_.back(); }
     void Show(const CorePageView& view, char decimalSeparator);
@@ -33,7 +33,7 @@ signals:
     void EntryEdited();
 
 private:
-    std::array<QLineEdit*, 7> entries_{};
+    std::array<QLineEdit*, kCoreEntryCount> entries_{};
     std::array<QLabel*, 14> results_{};
     std::array<QLabel*, 2> verdicts_{};
     QLabel* notice_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <array>
 
 #include "Unit1.h"
 #include "core_page.h"
@@ -48,7 +49,7 @@ void CalculateCommand(benchmark::State& state)
     // With the page of the core shown and filled, each command computes it too.
     if (state.range(0) != 0) {
         window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
-        const char* core[] = {"25", "150", "1000", "1,2", "1500", "0,1", "1"};
+        const std::array<const char*, kCoreEntryCount> core{"25", "150", "1000", "1,2", "1500", "0,1", "1", ""};
         for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i) {
             const std::string_view key = kCoreEntryRows[i].key;
             window.findChild<QLineEdit*>(QString::fromUtf8(key.data(), qsizetype(key.size())))

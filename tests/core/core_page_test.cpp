@@ -33,9 +33,11 @@ TransformerDesign Calculated(TransformerDesign d)
     return d;
 }
 
-std::array<std::string, 7> WorkedTexts(char separator)
+using CoreTexts = std::array<std::string, kCoreEntryCount>;
+
+CoreTexts WorkedTexts(char separator)
 {
-    std::array<std::string, 7> texts{"25", "150", "1000", "1,2", "1500", "0,1", "1"};
+    CoreTexts texts{"25", "150", "1000", "1,2", "1500", "0,1", "1", ""};
     for (std::string& text : texts)
         text = Separated(text, separator);
     return texts;
@@ -65,10 +67,10 @@ TEST(CorePage, WorkedExampleTexts)
         {CoreResult::CopperLoss, "0,654 дБ"},
         {CoreResult::AcFlux, "0,531 Тл"},
         {CoreResult::DcFlux, "0,669 Тл"},
-        {CoreResult::Gap, "0,102 мм"},
-        {CoreResult::Spacer, "0,0509 мм"},
-        {CoreResult::Inductance1, "25,0 Гн"},
-        {CoreResult::LowCutoff, "7,90 Гц"},
+        {CoreResult::Gap, "0,252 мм"},
+        {CoreResult::Spacer, "0,126 мм"},
+        {CoreResult::Inductance1, "15,6 Гн"},
+        {CoreResult::LowCutoff, "12,6 Гц"},
         {CoreResult::LeakageInductance, "34,7 мГн"},
         {CoreResult::HighCutoff, "28,9 кГц"},
     };
@@ -78,14 +80,14 @@ TEST(CorePage, WorkedExampleTexts)
         EXPECT_EQ(view.notice, "");
         for (const auto& r : results) {
             EXPECT_EQ(ResultOf(view, r.which).text, Separated(r.text, separator));
-            EXPECT_FALSE(ResultOf(view, r.which).alarm);
+            EXPECT_EQ(ResultOf(view, r.which).concern, Concern::None);
         }
         EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).text, "Не насыщается");
         EXPECT_EQ(VerdictOf(view, CoreVerdict::Inductance).text, "Достаточна");
         EXPECT_EQ(VerdictOf(view, CoreVerdict::Inductance).toolTip,
-                  Separated("fн = 7,90 Гц не выше f = 30 Гц", separator));
+                  Separated("fн = 12,6 Гц не выше f = 30 Гц", separator));
         EXPECT_EQ(view.responseDescription,
-                  Separated("Нижняя частота −3 дБ: 7,90 Гц, верхняя частота −3 дБ: 28,9 кГц", separator));
+                  Separated("Нижняя частота −3 дБ: 12,6 Гц, верхняя частота −3 дБ: 28,9 кГц", separator));
         ASSERT_TRUE(view.response);
         EXPECT_NEAR(view.response->highCutoff, 28923.3, 0.1);
         EXPECT_EQ(view.response->lowestFrequency, 30);
@@ -105,12 +107,19 @@ TEST(CorePage, ToolTipsWorkEachFigureThroughWithTheNumbers)
          "151,842492214724 мм\n"
          "Толщина набора: b = 100 × S ÷ a = 100 × 10 ÷ 25 = 40 мм\n"
          "ρ = 1/58 Ом·мм²/м: отожжённая медь при 20 °C"},
-        {CoreResult::Gap, "lз = μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 − lm ÷ μ = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
-                          "(1,2 − 0,530516476972984) × 1000 − 150 ÷ 1000 = 0,102 мм\n"
-                          "Выпучивание поля у зазора не учтено: настоящий зазор может быть на несколько процентов "
-                          "больше"},
+        {CoreResult::Gap, "lз = μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
+                          "(1,2 − 0,530516476972984) × 1000 = 0,252 мм\n"
+                          "Зазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
+                          "снижает B=\nВыпучивание поля у зазора не учтено: при зазоре не больше a/10 оно меняет "
+                          "расчет на несколько процентов"},
+        {CoreResult::DcFlux, "B= = μ0 × w1 × Iа ÷ lз × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
+                             "0,251829279954025 × 1000 = 0,669 Тл\nВерхняя граница: сталь сердечника несёт часть "
+                             "магнитного напряжения и немного снижает B="},
+        {CoreResult::Inductance1, "L1 = μ0 × w1² × S ÷ (lз + lm ÷ μΔ) ÷ 10 = 4π·10⁻⁷ × 2236,06797749979² × 10 ÷ "
+                                  "(0,251829279954025 + 150 ÷ 1000) ÷ 10 = 15,6 Гн\nμΔ меньше, L1 меньше: с "
+                                  "осторожной μΔ индуктивность не завышена"},
         {CoreResult::LowCutoff,
-         "fн = Rэ ÷ (2 × π × L1) = 1238,78842376369 ÷ (2 × π × 24,9501777884075) = 7,90 Гц\n"
+         "fн = Rэ ÷ (2 × π × L1) = 1238,78842376369 ÷ (2 × π × 15,6364546354075) = 12,6 Гц\n"
          "Rэ = (ri + R1) × Rн′ ÷ (ri + R1 + Rн′) = (1500 + 194,101649528655) × 4609,20832815524 ÷ "
          "(1500 + 194,101649528655 + 4609,20832815524) = 1238,78842376369 Ом\n"
          "Rн′ = (R2 + Rн) ÷ Kтр² = (0,923427323308538 + 8) ÷ 0,044² = 4609,20832815524 Ом\n"
@@ -138,30 +147,50 @@ TEST(CorePage, EntriesAreReadInTheUsersDecimalSymbolWithinTheirRanges)
         const char* refusal; // empty when accepted, null when the entry is empty
     } cases[] = {
         {CoreEntry::TongueWidth, "25", 25, ""},
-        {CoreEntry::TongueWidth, "0", 0, "Должно быть больше 0"},
-        {CoreEntry::TongueWidth, "-1", 0, "Должно быть больше 0"},
         {CoreEntry::TongueWidth, "abc", 0, "Не число"},
         {CoreEntry::TongueWidth, "  ", 0, "Не число"},
         {CoreEntry::TongueWidth, "", 0, nullptr},
         {CoreEntry::TongueWidth, "1e400", 0, "Слишком большое число"},
-        {CoreEntry::MagneticPathLength, "0", 0, "Должно быть больше 0"},
-        {CoreEntry::Permeability, "1", 1, ""},
-        {CoreEntry::Permeability, "0,999", 0, "Должно быть не меньше 1"},
-        {CoreEntry::MaxFluxDensity, "1,2", 1.2, ""},
-        {CoreEntry::MaxFluxDensity, "0", 0, "Должно быть больше 0"},
-        {CoreEntry::ValveResistance, "0", 0, "Должно быть больше 0"},
+        {CoreEntry::TongueWidth, "3", 3, ""},
+        {CoreEntry::TongueWidth, "2,99", 0, "Должно быть от 3 до 200 мм"},
+        {CoreEntry::TongueWidth, "200", 200, ""},
+        {CoreEntry::TongueWidth, "200,01", 0, "Должно быть от 3 до 200 мм"},
+        {CoreEntry::TongueWidth, "-1", 0, "Должно быть от 3 до 200 мм"},
+        {CoreEntry::MagneticPathLength, "10", 10, ""},
+        {CoreEntry::MagneticPathLength, "9,9", 0, "Должно быть от 10 до 3000 мм"},
+        {CoreEntry::MagneticPathLength, "3000", 3000, ""},
+        {CoreEntry::MagneticPathLength, "3001", 0, "Должно быть от 10 до 3000 мм"},
+        {CoreEntry::Permeability, "10", 10, ""},
+        {CoreEntry::Permeability, "9,99", 0, "Должно быть от 10 до 100 000"},
+        {CoreEntry::Permeability, "100000", 100000, ""},
+        {CoreEntry::Permeability, "100001", 0, "Должно быть от 10 до 100 000"},
+        {CoreEntry::MaxFluxDensity, "0,6", 0.6, ""},
+        {CoreEntry::MaxFluxDensity, "0,59", 0, "Должно быть от 0,6 до 2 Тл"},
+        {CoreEntry::MaxFluxDensity, "2", 2, ""},
+        {CoreEntry::MaxFluxDensity, "2,01", 0, "Должно быть от 0,6 до 2 Тл"},
+        {CoreEntry::ValveResistance, "10", 10, ""},
+        {CoreEntry::ValveResistance, "9", 0, "Должно быть от 10 Ом до 10 МОм"},
+        {CoreEntry::ValveResistance, "10000000", 1e7, ""},
+        {CoreEntry::ValveResistance, "10000001", 0, "Должно быть от 10 Ом до 10 МОм"},
         {CoreEntry::InterWindingInsulation, "0", 0, ""},
-        {CoreEntry::InterWindingInsulation, "-0,1", 0, "Должно быть не меньше 0"},
+        {CoreEntry::InterWindingInsulation, "-0,1", 0, "Должно быть от 0 до 10 мм"},
+        {CoreEntry::InterWindingInsulation, "10", 10, ""},
+        {CoreEntry::InterWindingInsulation, "10,1", 0, "Должно быть от 0 до 10 мм"},
         {CoreEntry::Interfaces, "0", 0, "Должно быть целым числом от 1 до 8"},
         {CoreEntry::Interfaces, "1", 1, ""},
         {CoreEntry::Interfaces, "8", 8, ""},
         {CoreEntry::Interfaces, "9", 0, "Должно быть целым числом от 1 до 8"},
         {CoreEntry::Interfaces, "1,5", 0, "Должно быть целым числом от 1 до 8"},
+        {CoreEntry::GivenGap, "", 0, nullptr},
+        {CoreEntry::GivenGap, "0,001", 0.001, ""},
+        {CoreEntry::GivenGap, "0,0009", 0, "Должно быть от 0,001 до 20 мм"},
+        {CoreEntry::GivenGap, "20", 20, ""},
+        {CoreEntry::GivenGap, "20,5", 0, "Должно быть от 0,001 до 20 мм"},
     };
     for (const char separator : kSeparators)
         for (const auto& c : cases) {
             const CoreEntryReading reading = ReadCoreEntry(c.entry, Separated(c.text, separator), separator);
-            const std::string refusal = c.refusal ? c.refusal : "";
+            const std::string refusal = c.refusal ? Separated(c.refusal, separator) : "";
             EXPECT_EQ(reading.mark.refused, !refusal.empty()) << c.text;
             EXPECT_EQ(reading.mark.reason, refusal) << c.text;
             EXPECT_EQ(reading.value.has_value(), c.refusal && refusal.empty()) << c.text;
@@ -171,28 +200,56 @@ TEST(CorePage, EntriesAreReadInTheUsersDecimalSymbolWithinTheirRanges)
     EXPECT_EQ(ReadCoreEntry(CoreEntry::MaxFluxDensity, "1.2", ',').mark.reason, "Не число");
 }
 
+TEST(CorePage, APathShorterThanTwiceTheTongueIsRefused)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    const auto pathMark = [&](const char* a, const char* lm) {
+        CoreTexts texts = WorkedTexts(',');
+        texts[0] = a;
+        texts[1] = lm;
+        return WorkCorePage(&d, texts, ',').entries[1];
+    };
+    EXPECT_FALSE(pathMark("75", "150").refused);
+    EXPECT_EQ(pathMark("75,5", "150").reason, "Должно быть не меньше 2·a = 151 мм");
+    // Without a tongue width to compare with, the path stands on its own range.
+    EXPECT_FALSE(pathMark("", "150").refused);
+    EXPECT_FALSE(pathMark("250", "150").refused);
+
+    CoreTexts texts = WorkedTexts(',');
+    texts[0] = "100";
+    const CorePageView view = WorkCorePage(&d, texts, ',');
+    EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).toolTip,
+              "Средняя длина магнитной линии не принята: должно быть не меньше 2·a = 200 мм");
+}
+
 TEST(CorePage, EntryTableHintsAndSavedNames)
 {
     std::string keys;
     for (const CoreEntryRow& row : kCoreEntryRows)
         keys += std::string(row.key) + " ";
     EXPECT_EQ(keys, "TongueWidth MagneticPathLength Permeability MaxFluxDensity ValveResistance "
-                    "InterWindingInsulation Interfaces ");
+                    "InterWindingInsulation Interfaces GivenGap ");
     for (const char separator : kSeparators) {
         std::string placeholders;
         for (const CoreEntryRow& row : kCoreEntryRows) {
             placeholders += CoreEntryPlaceholder(row.entry, separator) + " ";
-            EXPECT_EQ(CoreEntryToolTip(row.entry, separator).empty(), row.entry != CoreEntry::MagneticPathLength);
+            const bool explained = row.entry == CoreEntry::MagneticPathLength || row.entry == CoreEntry::Permeability
+                                   || row.entry == CoreEntry::GivenGap;
+            EXPECT_EQ(CoreEntryToolTip(row.entry, separator).empty(), !explained);
         }
-        EXPECT_EQ(placeholders, Separated("25 150 1000 1,2 1500 0,1 1 ", separator));
+        // The given gap is left empty unless the builder has one.
+        EXPECT_EQ(placeholders, Separated("25 150 1000 1,2 1500 0,1 1  ", separator));
         EXPECT_EQ(CoreEntryToolTip(CoreEntry::MagneticPathLength, separator),
                   Separated("Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a", separator));
     }
+    const std::string muDelta = CoreEntryToolTip(CoreEntry::Permeability, ',');
+    EXPECT_NE(muDelta.find("от 300 до 3000"), std::string::npos) << muDelta;
+    EXPECT_NE(muDelta.find("Меньшее значение осторожнее"), std::string::npos) << muDelta;
 }
 
 TEST(CorePage, WithoutACalculationOnlyTheEntriesAreMarked)
 {
-    std::array<std::string, 7> texts = WorkedTexts(',');
+    CoreTexts texts = WorkedTexts(',');
     texts[2] = "0,5";
     const CorePageView view = WorkCorePage(nullptr, texts, ',');
     EXPECT_EQ(view.notice, "Сначала выполните расчет на странице «Расчет».");
@@ -208,38 +265,38 @@ TEST(CorePage, WithoutACalculationOnlyTheEntriesAreMarked)
 TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    std::array<std::string, 7> texts = WorkedTexts(',');
+    CoreTexts texts = WorkedTexts(',');
     texts[0] = "";
     texts[4] = "0";
     const CorePageView view = WorkCorePage(&d, texts, ',');
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).text, "—");
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).toolTip, "Введите ширину среднего стержня");
     EXPECT_TRUE(view.entries[4].refused);
-    EXPECT_EQ(view.entries[4].reason, "Должно быть больше 0");
+    EXPECT_EQ(view.entries[4].reason, "Должно быть от 10 Ом до 10 МОм");
     EXPECT_EQ(ResultOf(view, CoreResult::Drop1).toolTip, "Введите ширину среднего стержня");
     EXPECT_EQ(ResultOf(view, CoreResult::AcFlux).text, "0,531 Тл");
-    EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, "25,0 Гн");
+    EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, "15,6 Гн");
 
     texts[0] = "25";
     const CorePageView refused = WorkCorePage(&d, texts, ',');
     EXPECT_EQ(ResultOf(refused, CoreResult::HighCutoff).toolTip,
-              "Внутреннее сопротивление лампы не принято: должно быть больше 0");
+              "Внутреннее сопротивление лампы не принято: должно быть от 10 Ом до 10 МОм");
     EXPECT_EQ(ResultOf(refused, CoreResult::LeakageInductance).text, "34,7 мГн");
     EXPECT_FALSE(refused.response);
     EXPECT_EQ(refused.responseDescription,
               "Частотная характеристика не строится. Внутреннее сопротивление лампы не принято: должно быть "
-              "больше 0");
+              "от 10 Ом до 10 МОм");
 }
 
 TEST(CorePage, VerdictsRaiseTheAlarm)
 {
-    const TransformerDesign d = Calculated(WorkedExampleEntries());
-
-    std::array<std::string, 7> texts = WorkedTexts(',');
-    texts[3] = "0,5";
-    const CorePageView saturated = WorkCorePage(&d, texts, ',');
+    // At 10 Hz the AC flux alone passes the steel's limit.
+    TransformerDesign low = Calculated(WorkedExampleEntries());
+    low.LowestFrequency = 10;
+    CoreTexts texts = WorkedTexts(',');
+    const CorePageView saturated = WorkCorePage(&low, texts, ',');
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Core).text, "Нет запаса: B~ ≥ Bmax");
-    EXPECT_TRUE(VerdictOf(saturated, CoreVerdict::Core).alarm);
+    EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Core).concern, Concern::Alarm);
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Inductance).text, "—");
     for (const CoreResult gone :
          {CoreResult::Gap, CoreResult::Spacer, CoreResult::DcFlux, CoreResult::Inductance1, CoreResult::LowCutoff}) {
@@ -251,15 +308,90 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
         EXPECT_NE(ResultOf(saturated, kept).text, "—");
     EXPECT_FALSE(saturated.response);
 
-    // Plain iron without a gap: far too little inductance, and no gap wanted.
+    // The least incremental permeability accepted: far too little inductance.
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    texts[2] = "10";
+    const CorePageView poorSteel = WorkCorePage(&d, texts, ',');
+    EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Inductance).text, "Мала для 30 Гц");
+    EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Inductance).concern, Concern::Alarm);
+    EXPECT_EQ(ResultOf(poorSteel, CoreResult::Gap).text, "0,252 мм");
+    EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Core).concern, Concern::None);
+}
+
+TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    const struct {
+        const char* muDelta;
+        const char* givenGap;
+        const char* gap;
+        const char* dcFlux;
+        const char* inductance;
+        const char* core;
+        Concern concern;
+    } cases[] = {
+        {"500", "", "0,252 мм", "0,669 Тл", "11,4 Гн", "Не насыщается", Concern::None},
+        {"1000", "0,1", "0,1 мм", "1,69 Тл", "25,1 Гн", "Насыщается: B= + B~ = 2,22 Тл > Bmax", Concern::Alarm},
+        {"1000", "0,3", "0,3 мм", "0,562 Тл", "14,0 Гн", "Не насыщается", Concern::None},
+        // Past a tenth of the tongue the figures are rough.
+        {"1000", "2,6", "2,6 мм", "0,0648 Тл", "2,28 Гн",
+         "Зазор велик: расчет приблизителен, возьмите сердечник больше", Concern::Caution},
+        {"1000", "2,5", "2,5 мм", "0,0674 Тл", "2,37 Гн", "Не насыщается", Concern::None},
+    };
+    for (const auto& c : cases) {
+        CoreTexts texts = WorkedTexts(',');
+        texts[2] = c.muDelta;
+        texts[7] = c.givenGap;
+        const CorePageView view = WorkCorePage(&d, texts, ',');
+        EXPECT_EQ(ResultOf(view, CoreResult::Gap).text, c.gap) << c.givenGap;
+        EXPECT_EQ(ResultOf(view, CoreResult::DcFlux).text, c.dcFlux) << c.givenGap;
+        EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, c.inductance) << c.givenGap;
+        EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).text, c.core) << c.givenGap;
+        EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).concern, c.concern) << c.givenGap;
+    }
+
+    // The given gap's line names the gap the design needs.
+    CoreTexts texts = WorkedTexts(',');
+    texts[7] = "0,1";
+    const CorePageView given = WorkCorePage(&d, texts, ',');
+    EXPECT_EQ(ResultOf(given, CoreResult::Gap).toolTip,
+              "Задан: lз = 0,1 мм\nНужен зазор не меньше μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × "
+              "2236,06797749979 × 0,06 ÷ (1,2 − 0,530516476972984) × 1000 = 0,252 мм");
+    EXPECT_EQ(ResultOf(given, CoreResult::Spacer).text, "0,0500 мм");
+    EXPECT_EQ(VerdictOf(given, CoreVerdict::Core).toolTip,
+              "B= + B~ = 1,68595553544977 + 0,530516476972984 = 2,22 Тл больше Bmax = 1,2 Тл\n"
+              "Нужен зазор не меньше μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
+              "(1,2 − 0,530516476972984) × 1000 = 0,252 мм");
+
+    // A sized gap past a tenth of the tongue: a narrow tongue and a low limit.
     texts = WorkedTexts(',');
-    texts[2] = "1";
-    const CorePageView plainIron = WorkCorePage(&d, texts, ',');
-    EXPECT_EQ(VerdictOf(plainIron, CoreVerdict::Inductance).text, "Мала для 30 Гц");
-    EXPECT_TRUE(VerdictOf(plainIron, CoreVerdict::Inductance).alarm);
-    EXPECT_EQ(ResultOf(plainIron, CoreResult::Gap).text, "не нужен");
-    EXPECT_EQ(ResultOf(plainIron, CoreResult::Spacer).text, "не нужна");
-    EXPECT_FALSE(VerdictOf(plainIron, CoreVerdict::Core).alarm);
+    texts[0] = "20";
+    texts[3] = "0,6";
+    const CorePageView sized = WorkCorePage(&d, texts, ',');
+    EXPECT_EQ(ResultOf(sized, CoreResult::Gap).text, "2,43 мм");
+    EXPECT_EQ(VerdictOf(sized, CoreVerdict::Core).concern, Concern::Caution);
+
+    // A refused given gap is not sized over.
+    texts = WorkedTexts(',');
+    texts[7] = "25";
+    const CorePageView refused = WorkCorePage(&d, texts, ',');
+    EXPECT_TRUE(refused.entries[7].refused);
+    EXPECT_EQ(ResultOf(refused, CoreResult::Gap).text, "—");
+    EXPECT_EQ(ResultOf(refused, CoreResult::Gap).toolTip, "Заданный зазор не принят: должно быть от 0,001 до 20 мм");
+    EXPECT_EQ(VerdictOf(refused, CoreVerdict::Core).text, "—");
+}
+
+TEST(CorePage, ChangedFirstPageKeepsTheFiguresUnderOneLine)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    const CorePageView fresh = WorkCorePage(&d, WorkedTexts(','), ',');
+    const CorePageView changed = WorkCorePage(&d, WorkedTexts(','), ',', true);
+    EXPECT_EQ(changed.notice, "Данные на странице «Расчет» изменены: нажмите «Рассчитать»");
+    for (std::size_t i = 0; i < changed.results.size(); ++i)
+        EXPECT_EQ(changed.results[i].text, fresh.results[i].text);
+    EXPECT_TRUE(changed.response);
+    EXPECT_EQ(WorkCorePage(nullptr, WorkedTexts(','), ',', true).notice,
+              "Сначала выполните расчет на странице «Расчет».");
 }
 
 TEST(CorePage, BrokenRecordShowsNoImpossibleFigure)

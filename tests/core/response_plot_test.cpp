@@ -6,7 +6,8 @@
 
 namespace {
 
-// The worked example's cutoffs, its lowest frequency and its copper loss.
+// Cutoffs, lowest frequency and copper loss of the worked example's record on a
+// stiffer core, whose low cutoff lies below the plot.
 const FrequencyResponse kWorkedExample{7.90212, 28923.3, 30, 0.65356};
 
 TEST(ResponsePlot, CurveAndMarksOfTheWorkedExample)
@@ -22,13 +23,27 @@ TEST(ResponsePlot, CurveAndMarksOfTheWorkedExample)
     for (const PlotPoint& point : plot.curve)
         EXPECT_TRUE(point.db <= plot.topDb && point.db >= plot.bottomDb);
 
-    // The low cutoff lies below 10 Hz: its mark stands at the left edge.
+    // The low cutoff lies below 10 Hz: its mark stands at the left edge, as one past it.
     ASSERT_EQ(plot.marks.size(), 3U);
     EXPECT_EQ(plot.marks[0].at, 0);
     EXPECT_EQ(plot.marks[0].text, "fн = 7,90 Гц");
+    EXPECT_EQ(plot.marks[0].place, MarkPlace::BelowPlot);
     EXPECT_NEAR(plot.marks[1].at, PlotX(30), 1e-12);
     EXPECT_EQ(plot.marks[1].text, "f = 30 Гц");
+    EXPECT_EQ(plot.marks[1].place, MarkPlace::Within);
     EXPECT_EQ(ResponsePlotOf(kWorkedExample, '.').marks[2].text, "fв = 28.9 кГц");
+    EXPECT_EQ(plot.marks[2].place, MarkPlace::Within);
+}
+
+TEST(ResponsePlot, MarksPastEitherEdgeSayWhichAndTheEdgesThemselvesAreWithin)
+{
+    const ResponsePlotFigures past = ResponsePlotOf({12.6, 150000, 30, 0.5}, ',');
+    EXPECT_EQ(past.marks[0].place, MarkPlace::Within);
+    EXPECT_EQ(past.marks[2].at, 1);
+    EXPECT_EQ(past.marks[2].place, MarkPlace::AbovePlot);
+    const ResponsePlotFigures edges = ResponsePlotOf({10, 100000, 10, 0.5}, ',');
+    for (const PlotMark& mark : edges.marks)
+        EXPECT_EQ(mark.place, MarkPlace::Within) << mark.text;
 }
 
 TEST(ResponsePlot, ThreeDecibelsDownAtEachCutoffLessTheLoss)

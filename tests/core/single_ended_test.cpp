@@ -28,9 +28,22 @@ TransformerDesign WorkedExample()
     return Calculated(WorkedExampleEntries());
 }
 
+CoreParameters Parameters(double a, double lm, double muDelta, double bmax, double ri, double c, int k)
+{
+    CoreParameters p;
+    p.a = a;
+    p.lm = lm;
+    p.muDelta = muDelta;
+    p.bmax = bmax;
+    p.ri = ri;
+    p.c = c;
+    p.k = k;
+    return p;
+}
+
 CoreParameters WorkedParameters()
 {
-    return {25, 150, 1000, 1.2, 1500, 0.1, 1};
+    return Parameters(25, 150, 1000, 1.2, 1500, 0.1, 1);
 }
 
 using Member = Figure SingleEndedFigures::*;
@@ -77,11 +90,11 @@ TEST(SingleEnded, WorkedExample)
         {&SingleEndedFigures::copperLoss, 0.65356},
         {&SingleEndedFigures::acFlux, 0.530516},
         {&SingleEndedFigures::headroom, 0.669484},
-        {&SingleEndedFigures::gap, 0.101829},
-        {&SingleEndedFigures::spacer, 0.0509146},
+        {&SingleEndedFigures::gap, 0.251829},
+        {&SingleEndedFigures::spacer, 0.125915},
         {&SingleEndedFigures::dcFlux, 0.669484},
-        {&SingleEndedFigures::inductance1, 24.9502},
-        {&SingleEndedFigures::lowCutoff, 7.90212},
+        {&SingleEndedFigures::inductance1, 15.6365},
+        {&SingleEndedFigures::lowCutoff, 12.6090},
         {&SingleEndedFigures::windingLength, 43},
         {&SingleEndedFigures::leakageInductance, 34.685},
         {&SingleEndedFigures::highCutoff, 28.9233},
@@ -123,24 +136,76 @@ TEST(SingleEnded, WithoutHeadroomOnlyTheGapFiguresAreMissing)
     EXPECT_TRUE(std::holds_alternative<NoHeadroom>(SingleEndedFiguresOf(WorkedExample(), p).headroom.shortfall));
 }
 
-TEST(SingleEnded, SteelThatHoldsTheAnodeCurrentAloneNeedsNoGap)
+// The gap holds the quiescent flux alone, whatever the steel; the steel's
+// response to the audio swing sets only the inductance.
+TEST(SingleEnded, GapAloneHoldsTheFluxAndTheIncrementalPermeabilitySetsTheInductance)
 {
-    TransformerDesign entries = WorkedExampleEntries();
-    entries.AnodeCurrent = 0.002;
-    const TransformerDesign d = Calculated(entries);
-    const SingleEndedFigures s = SingleEndedFiguresOf(d, WorkedParameters());
-    EXPECT_EQ(*s.gap.value, 0);
-    EXPECT_EQ(*s.spacer.value, 0);
-    // The steel is worth lm ÷ μ = 0.15 mm of air: μ0 w1 Ia ÷ 0.15 mm, and μ0 w1² S ÷ 0.15 mm.
-    EXPECT_NEAR(*s.dcFlux.value, 0.0374664, 1e-6);
-    EXPECT_NEAR(*s.inductance1.value, 41.8879, 1e-4);
+    const TransformerDesign d = WorkedExample();
+    CoreParameters p = WorkedParameters();
+    p.muDelta = 500;
+    const SingleEndedFigures cautious = SingleEndedFiguresOf(d, p);
+    EXPECT_NEAR(*cautious.gap.value, 0.251829, 1e-6);
+    EXPECT_NEAR(*cautious.inductance1.value, 11.3861, 1e-4);
+
+    // A small anode current still gets its gap.
+    TransformerDesign small = WorkedExampleEntries();
+    small.AnodeCurrent = 0.002;
+    const SingleEndedFigures s = SingleEndedFiguresOf(Calculated(small), WorkedParameters());
+    ASSERT_TRUE(s.gap.value);
+    EXPECT_GT(*s.gap.value, 0);
+    EXPECT_NEAR(*s.dcFlux.value, *s.headroom.value, 1e-12);
+}
+
+TEST(SingleEnded, AGivenGapIsAnalysedInPlaceOfASizedOne)
+{
+    const TransformerDesign d = WorkedExample();
+    CoreParameters p = WorkedParameters();
+    p.givenGap = 0.1;
+    const SingleEndedFigures s = SingleEndedFiguresOf(d, p);
+    EXPECT_EQ(*s.gap.value, 0.1);
+    EXPECT_EQ(*s.spacer.value, 0.05);
+    EXPECT_NEAR(*s.neededGap.value, 0.251829, 1e-6);
+    EXPECT_NEAR(*s.dcFlux.value, 1.68596, 1e-5);
+    EXPECT_NEAR(*s.peakFlux.value, 2.21647, 1e-5);
+    EXPECT_NEAR(*s.inductance1.value, 25.1327, 1e-4);
+
+    // Without headroom a given gap is still worked through.
+    p.bmax = 0.5;
+    const SingleEndedFigures saturated = SingleEndedFiguresOf(d, p);
+    EXPECT_TRUE(std::holds_alternative<NoHeadroom>(saturated.neededGap.shortfall));
+    EXPECT_NEAR(*saturated.peakFlux.value, 2.21647, 1e-5);
+
+    // A refused given gap is not sized over.
+    p = WorkedParameters();
+    p.givenGapRefused = true;
+    const SingleEndedFigures none = SingleEndedFiguresOf(d, p);
+    for (const Member m : {&SingleEndedFigures::gap, &SingleEndedFigures::spacer, &SingleEndedFigures::dcFlux,
+                           &SingleEndedFigures::inductance1, &SingleEndedFigures::lowCutoff}) {
+        ASSERT_FALSE((none.*m).value);
+        EXPECT_EQ(std::get<CoreEntry>((none.*m).shortfall), CoreEntry::GivenGap);
+    }
+}
+
+// A stated design: a nickel-iron cut core of 2837 turns on 4.03 cm², a path of
+// 176.2 mm and a total gap of 0.35 mm, stated as 10 H at 0.1 A.
+TEST(SingleEnded, PublishedDesignWithItsGivenGap)
+{
+    TransformerDesign d;
+    d.Turns1 = 2837;
+    d.CoreArea = 4.03;
+    d.AnodeCurrent = 0.1;
+    CoreParameters p;
+    p.lm = 176.2;
+    p.muDelta = 3000;
+    p.givenGap = 0.35;
+    EXPECT_NEAR(*SingleEndedFiguresOf(d, p).inductance1.value, 9.97226, 1e-4);
 }
 
 // Each entry left out takes away exactly the figures that use it, each saying so.
 TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
 {
     const std::vector<std::string> copper{"R1", "R2", "drop", "Ra'", "efficiency", "loss", "fн", "Ls", "fв"};
-    const std::vector<std::string> steel{"gap", "spacer", "B=", "L1", "fн"};
+    const std::vector<std::string> steel{"L1", "fн"};
     const struct {
         CoreEntry entry;
         std::optional<double> CoreParameters::*parameter;
@@ -148,7 +213,7 @@ TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
     } cases[] = {
         {CoreEntry::TongueWidth, &CoreParameters::a, copper},
         {CoreEntry::MagneticPathLength, &CoreParameters::lm, steel},
-        {CoreEntry::Permeability, &CoreParameters::mu, steel},
+        {CoreEntry::Permeability, &CoreParameters::muDelta, steel},
         {CoreEntry::MaxFluxDensity, &CoreParameters::bmax, {"headroom", "gap", "spacer", "B=", "L1", "fн"}},
         {CoreEntry::ValveResistance, &CoreParameters::ri, {"fн", "fв"}},
         {CoreEntry::InterWindingInsulation, &CoreParameters::c, copper},
@@ -229,11 +294,11 @@ TEST(SingleEnded, BrokenRecordsAndExtremeEntriesLeaveFiguresOutRatherThanWrong)
         CoreParameters parameters;
     } cases[] = {
         {"empty record", zeros, WorkedParameters()},
-        {"tiny tongue", WorkedExample(), {tiny, 150, 1000, 1.2, 1500, 0.1, 1}},
-        {"huge tongue", WorkedExample(), {huge, 150, 1000, 1.2, 1500, 0.1, 8}},
-        {"huge path of plain iron", WorkedExample(), {25, huge, 1, 1.2, 1500, 0.1, 1}},
-        {"huge permeability", WorkedExample(), {25, 150, huge, huge, huge, huge, 1}},
-        {"tiny everything", WorkedExample(), {tiny, tiny, 1, tiny, tiny, 0, 1}},
+        {"tiny tongue", WorkedExample(), Parameters(tiny, 150, 1000, 1.2, 1500, 0.1, 1)},
+        {"huge tongue", WorkedExample(), Parameters(huge, 150, 1000, 1.2, 1500, 0.1, 8)},
+        {"huge path of plain iron", WorkedExample(), Parameters(25, huge, 1, 1.2, 1500, 0.1, 1)},
+        {"huge permeability", WorkedExample(), Parameters(25, 150, huge, huge, huge, huge, 1)},
+        {"tiny everything", WorkedExample(), Parameters(tiny, tiny, 1, tiny, tiny, 0, 1)},
     };
     for (const auto& c : cases) {
         const FloatingPointTraps traps;

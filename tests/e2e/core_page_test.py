@@ -14,16 +14,16 @@ from desktop import TestFailure, clean_up_on_termination, wait_until
 from otcalc_session import Session, fixture, run_session, worked_example
 
 CORE_ENTRY_CAPTIONS = [
-    "Ширина среднего стержня", "Средняя длина магнитной линии", "Проницаемость стали", "Допустимая индукция",
-    "Внутреннее сопр. лампы", "Изоляция между обмотками", "Переходов между обмотками",
+    "Ширина среднего стержня", "Средняя длина магнитной линии", "Проницаемость приращения μΔ", "Допустимая индукция",
+    "Внутреннее сопр. лампы", "Изоляция между обмотками", "Переходов между обмотками", "Заданный зазор",
 ]
 CORE_OF_THE_WORKED_EXAMPLE = ["25", "150", "1000", "1,2", "1500", "0,1", "1"]
 # What a screen reader announces for each result once both pages are typed.
 EXPECTED_RESULTS = [
     "Сопр. 1 об-ки: 194 Ом", "Сопр. 2 об-ки: 0,923 Ом", "Падение напр. на 1 об-ке: 11,6 В",
     "Фактическая нагрузка анода: 4800 Ом", "КПД: 86,0 %", "Потери в меди: 0,654 дБ",
-    "Индукция переменная: 0,531 Тл", "Индукция от тока покоя: 0,669 Тл", "Немагнитный зазор: 0,102 мм",
-    "Толщина прокладки: 0,0509 мм", "Индуктивность 1 об-ки: 25,0 Гн", "Нижняя частота −3 дБ: 7,90 Гц",
+    "Индукция переменная: 0,531 Тл", "Индукция от тока покоя: 0,669 Тл", "Немагнитный зазор: 0,252 мм",
+    "Толщина прокладки: 0,126 мм", "Индуктивность 1 об-ки: 15,6 Гн", "Нижняя частота −3 дБ: 12,6 Гц",
     "Индуктивность рассеяния: 34,7 мГн", "Верхняя частота −3 дБ: 28,9 кГц",
     "Сердечник: Не насыщается", "Индуктивность: Достаточна",
 ]
@@ -63,7 +63,7 @@ def run(session, reader, expected_report):
     reader.wait_for_labels(frame, EXPECTED_RESULTS, "every result of the page announced")
 
     plot = find_named(reader, frame, PLOT_NAME)
-    if plot is None or "7,90" not in plot.description:
+    if plot is None or "12,6" not in plot.description:
         raise TestFailure(f"the plot is not named with its cutoffs: {plot and plot.description!r}")
     session.expect_no_box(settle=0.5)
 

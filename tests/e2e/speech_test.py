@@ -53,15 +53,17 @@ SUMMARY = ("Рассчитано. Витков 1 об-ки 2236, 2 об-ки 98.
 RESULTS_LIST = "Результаты"
 FIRST_RESULTS = ["Коэфф. тран.: 0,044", "Амп-да нап-ия В: 223,606797749979"]
 CORE_PAGE = "Магнитопровод"
+# The last entry is optional and left empty.
 CORE_ENTRIES = [("Ширина среднего стержня, мм", "25"), ("Средняя длина магнитной линии, мм", "150"),
-                ("Проницаемость стали", "1000"), ("Допустимая индукция, Тл", "1,2"),
+                ("Проницаемость приращения μΔ", "1000"), ("Допустимая индукция, Тл", "1,2"),
                 ("Внутреннее сопр. лампы, Ом", "1500"), ("Изоляция между обмотками, мм", "0,1"),
-                ("Переходов между обмотками", "1")]
+                ("Переходов между обмотками", "1"), ("Заданный зазор, мм", "")]
 CORE_FIRST_RESULT = "Сопр. 1 об-ки: 194 Ом"
-# A lower flux density leaves no room for the standing current: the core's
-# verdict turns, and is told once, though three keys pass on the way.
-TURNED_FLUX_DENSITY = "0,5"
-TURNED_VERDICT = "Сердечник: Нет запаса: B~ ≥ Bmax"
+# A far lower permeability leaves too little inductance: its verdict turns,
+# and is told once, though three keys pass on the way, the first of them
+# refused.
+TURNED_PERMEABILITY = "100"
+TURNED_VERDICT = "Индуктивность: Мала для 30 Гц"
 
 # What Orca says after each step comes within a moment; this is ample.
 HEARING_TIMEOUT = 20
@@ -341,7 +343,6 @@ def run(session, orca):
         mark = orca.mark()
         desktop.key("Return")
         expect_said(orca, mark, name + " ", f"Enter to {name} to be spoken")
-    desktop.type_text(CORE_ENTRIES[-1][1])
 
     # Tab after the last entry reaches the page's results list.
     mark = orca.mark()
@@ -356,13 +357,13 @@ def run(session, orca):
     expect_said(orca, mark, CORE_ENTRIES[0][0] + " ", "Tab on from the list to the first entry")
 
     # A verdict that turns is said once, however many keys it takes.
-    walk_to = CORE_ENTRIES[3][0]
-    for _ in range(3):
+    walk_to = CORE_ENTRIES[2][0]
+    for _ in range(2):
         mark = orca.mark()
         desktop.key("Return")
-    expect_said(orca, mark, walk_to + " ", "the flux density to be reached")
+    expect_said(orca, mark, walk_to + " ", "the permeability to be reached")
     mark = orca.mark()
-    desktop.type_text(TURNED_FLUX_DENSITY)
+    desktop.type_text(TURNED_PERMEABILITY)
     expect_said(orca, mark, TURNED_VERDICT, "the turned verdict to be spoken")
     time.sleep(1)
     told = [u for u in orca.said_since(mark) if "уведомление" in u]

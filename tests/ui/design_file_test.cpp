@@ -22,7 +22,7 @@ QStringList CoreExample(const QString& symbol)
     return {QStringLiteral("25"),   QStringLiteral("150"),
             QStringLiteral("1000"), QLatin1Char('1') + symbol + QLatin1Char('2'),
             QStringLiteral("1500"), QLatin1Char('0') + symbol + QLatin1Char('1'),
-            QStringLiteral("1")};
+            QStringLiteral("1"),    QString()};
 }
 
 QByteArray Contents(const QString& path)
@@ -137,7 +137,8 @@ const QString kWorkedExampleFile = QStringLiteral(R"({
         "MaxFluxDensity": "1,2",
         "ValveResistance": "1500",
         "InterWindingInsulation": "0,1",
-        "Interfaces": "1"
+        "Interfaces": "1",
+        "GivenGap": ""
     }
 }
 )");

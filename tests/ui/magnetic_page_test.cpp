@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "core_page.h"
@@ -40,6 +42,16 @@ void TypeCore(const WindowUnderTest& t, const QStringList& texts)
         const std::string key(kCoreEntryRows[i].key);
         EntryOfCore(t, key.c_str())->setText(texts.value(qsizetype(i)));
     }
+}
+
+// The page shown, its entries and page 1's typed as the worked example, and calculated.
+MagneticPage* OpenWithTheWorkedExample(const WindowUnderTest& t)
+{
+    MagneticPage* page = OpenPage(t);
+    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
+    t.typeEntries(WorkedExample());
+    t.calculate();
+    return page;
 }
 
 // The value labels of the page in order, results then verdicts, each found by
@@ -85,12 +97,17 @@ QStringList ViewTexts(const CorePageView& view)
     return texts;
 }
 
-QLabel* NoticeOf(MagneticPage* page)
+QLabel* NoticeOf(MagneticPage* page, const QString& start = QStringLiteral("Сначала"))
 {
     for (QLabel* label : page->findChildren<QLabel*>())
-        if (label->text().startsWith(QStringLiteral("Сначала")))
+        if (label->text().startsWith(start))
             return label;
     return nullptr;
+}
+
+QColor Background(const QLabel* label)
+{
+    return label->palette().color(label->backgroundRole());
 }
 
 } // namespace
@@ -106,6 +123,9 @@ private slots:
     void refusedEntryMarkedWithoutABox();
     void waitsForACompleteCalculation();
     void newCalculationKeepsTheEntries();
+    void givenGapIsAnalysed();
+    void changedFirstPageIsToldAboveTheFigures();
+    void scrollsWhenTooSmall();
 };
 
 void MagneticPageTest::builtOnlyWhenFirstShown()
@@ -146,7 +166,8 @@ void MagneticPageTest::filledAfterCalculate()
     QCOMPARE(Texts(labels), ViewTexts(view));
     // A few of them as the builder reads them.
     QCOMPARE(labels[0]->text(), QStringLiteral("194 Ом"));
-    QCOMPARE(labels[10]->text(), QStringLiteral("25") + symbol + QStringLiteral("0 Гн"));
+    QCOMPARE(labels[8]->text(), QStringLiteral("0") + symbol + QStringLiteral("252 мм"));
+    QCOMPARE(labels[10]->text(), QStringLiteral("15") + symbol + QStringLiteral("6 Гн"));
     QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
     QCOMPARE(labels[15]->text(), QStringLiteral("Достаточна"));
     QCOMPARE(labels[0]->toolTip(), QString::fromStdString(view.results[0].toolTip));
@@ -158,7 +179,7 @@ void MagneticPageTest::filledAfterCalculate()
     QCOMPARE(plot->focusPolicy(), Qt::NoFocus);
     QCOMPARE(plot->accessibleName(), QStringLiteral("Частотная характеристика"));
     QCOMPARE(plot->accessibleDescription(), QString::fromStdString(view.responseDescription));
-    QVERIFY(plot->accessibleDescription().contains(QStringLiteral("7") + symbol + QStringLiteral("90")));
+    QVERIFY(plot->accessibleDescription().contains(QStringLiteral("12") + symbol + QStringLiteral("6 Гц")));
 
     // Each entry is announced by its caption and unit.
     for (const CoreEntryRow& row : kCoreEntryRows) {
@@ -171,32 +192,30 @@ void MagneticPageTest::filledAfterCalculate()
 void MagneticPageTest::followsItsEntriesLive()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
 
-    // A steel that allows less than the AC flux leaves no room for the quiescent current.
-    EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("0,5"));
+    // A steel that answers the audio swing less gives less inductance.
+    EntryOfCore(t, "Permeability")->setText(QStringLiteral("500"));
     const QList<QLabel*> labels = ValueLabelsOf(page);
     QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
-    QCOMPARE(labels[14]->text(), QStringLiteral("Нет запаса: B~ ≥ Bmax"));
-    QCOMPARE(labels[14]->palette().color(labels[14]->backgroundRole()), QColor(kNoFitRed));
+    QCOMPARE(labels[10]->text(), QStringLiteral("11,4 Гн"));
+
+    // A limit below any steel's is refused, and the gap waits for it.
+    EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("0,5"));
+    QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
     QCOMPARE(labels[8]->text(), QStringLiteral("—"));
+    QCOMPARE(labels[14]->text(), QStringLiteral("—"));
 
     EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("1,2"));
     QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
-    QVERIFY(labels[14]->palette().color(labels[14]->backgroundRole()) != QColor(kNoFitRed));
+    QCOMPARE(labels[8]->text(), QStringLiteral("0,252 мм"));
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 }
 
 void MagneticPageTest::refusedEntryMarkedWithoutABox()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
 
     QLineEdit* permeability = EntryOfCore(t, "Permeability");
     QTest::keyClicks(permeability, QStringLiteral("x"));
@@ -204,13 +223,16 @@ void MagneticPageTest::refusedEntryMarkedWithoutABox()
     QVERIFY(view.entries[2].refused);
     QCOMPARE(permeability->toolTip(), QString::fromStdString(view.entries[2].reason));
     QVERIFY(!permeability->styleSheet().isEmpty());
-    QCOMPARE(ValueLabelsOf(page)[8]->text(), QStringLiteral("—"));
+    QCOMPARE(ValueLabelsOf(page)[10]->text(), QStringLiteral("—"));
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 
     // An empty entry is not marked; its figures still wait for it.
     permeability->clear();
     QVERIFY(permeability->styleSheet().isEmpty());
-    QCOMPARE(ValueLabelsOf(page)[8]->text(), QStringLiteral("—"));
+    QCOMPARE(ValueLabelsOf(page)[10]->text(), QStringLiteral("—"));
+    // Out of its range, it says which range.
+    permeability->setText(QStringLiteral("5"));
+    QCOMPARE(permeability->toolTip(), QStringLiteral("Должно быть от 10 до 100 000"));
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 }
 
@@ -239,16 +261,95 @@ void MagneticPageTest::waitsForACompleteCalculation()
 void MagneticPageTest::newCalculationKeepsTheEntries()
 {
     WindowUnderTest t;
-    MagneticPage* page = OpenPage(t);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
-    const std::array<std::string, 7> entries = page->EntryTexts();
+    MagneticPage* page = OpenWithTheWorkedExample(t);
+    const auto entries = page->EntryTexts();
 
     t.window->NewClick();
     QCOMPARE(Texts(ValueLabelsOf(page)), QStringList(16, QString()));
     QVERIFY(page->EntryTexts() == entries);
     QVERIFY(NoticeOf(page) != nullptr && NoticeOf(page)->isVisibleTo(page));
+}
+
+void MagneticPageTest::givenGapIsAnalysed()
+{
+    WindowUnderTest t;
+    MagneticPage* page = OpenWithTheWorkedExample(t);
+    const QList<QLabel*> labels = ValueLabelsOf(page);
+    QLineEdit* given = EntryOfCore(t, "GivenGap");
+    QCOMPARE(given->text(), QString());
+    QCOMPARE(given->placeholderText(), QString());
+    QVERIFY(given->toolTip().contains(QStringLiteral("оставьте пустым")));
+    QCOMPARE(EntryOfCore(t, "Permeability")->placeholderText(), QStringLiteral("1000"));
+
+    // A core gapped too little saturates.
+    QTest::keyClicks(given, QStringLiteral("0,1"));
+    QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
+    QCOMPARE(labels[8]->text(), QStringLiteral("0,1 мм"));
+    QVERIFY(labels[8]->toolTip().contains(QStringLiteral("Нужен зазор не меньше")));
+    QCOMPARE(labels[7]->text(), QStringLiteral("1,69 Тл"));
+    QCOMPARE(labels[14]->text(), QStringLiteral("Насыщается: B= + B~ = 2,22 Тл > Bmax"));
+    QCOMPARE(Background(labels[14]), QColor(kNoFitRed));
+
+    // A gap past a tenth of the tongue: amber, the figures are rough.
+    given->setText(QStringLiteral("3"));
+    QCOMPARE(labels[14]->text(), QStringLiteral("Зазор велик: расчет приблизителен, возьмите сердечник больше"));
+    QCOMPARE(Background(labels[14]), QColor(kApproximateAmber));
+
+    // Emptied, the page sizes the gap again.
+    given->clear();
+    QCOMPARE(labels[8]->text(), QStringLiteral("0,252 мм"));
+    QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
+    QVERIFY(Background(labels[14]) != QColor(kNoFitRed) && Background(labels[14]) != QColor(kApproximateAmber));
+    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+}
+
+void MagneticPageTest::changedFirstPageIsToldAboveTheFigures()
+{
+    WindowUnderTest t;
+    MagneticPage* page = OpenWithTheWorkedExample(t);
+    const QString changed = QStringLiteral("Данные на странице «Расчет» изменены: нажмите «Рассчитать»");
+    const QStringList figures = Texts(ValueLabelsOf(page));
+    QVERIFY(!NoticeOf(page, changed));
+
+    t.edit(1)->setText(QStringLiteral("6"));
+    QVERIFY(NoticeOf(page, changed) != nullptr && NoticeOf(page, changed)->isVisibleTo(page));
+    QCOMPARE(Texts(ValueLabelsOf(page)), figures);
+
+    // Typed back as calculated, nothing has changed.
+    t.edit(1)->setText(QStringLiteral("5"));
+    QVERIFY(!NoticeOf(page, changed) || !NoticeOf(page, changed)->isVisibleTo(page));
+
+    t.edit(1)->setText(QStringLiteral("6"));
+    t.calculate();
+    QVERIFY(!NoticeOf(page, changed) || !NoticeOf(page, changed)->isVisibleTo(page));
+    QVERIFY(Texts(ValueLabelsOf(page)) != figures);
+}
+
+void MagneticPageTest::scrollsWhenTooSmall()
+{
+    WindowUnderTest t;
+    MagneticPage* page = OpenPage(t);
+    auto* scroll = t.control<QScrollArea>("TabSheet3Scroll");
+    QCOMPARE(scroll->widget(), page);
+    // A run on a small screen at a large scale factor gets a small window of
+    // its own; elsewhere the window is made as small.
+    if (qEnvironmentVariableIsSet("OTCALC_EXPECT_SMALL_WINDOW"))
+        QTRY_VERIFY(t.window->width() <= 512 && t.window->height() <= 350);
+    else
+        t.window->resize(512, 350);
+    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
+    t.typeEntries(WorkedExample());
+    t.calculate();
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    // Every figure and the plot can be reached: they lie within the scrolled page.
+    for (QWidget* shown : ValueLabelsOf(page))
+        QVERIFY(page->rect().contains(shown->geometry()));
+    QVERIFY(page->rect().contains(page->findChild<FrequencyPlot*>()->geometry()));
+    // Tabbing to an entry out of sight brings it into view.
+    QLineEdit* last = EntryOfCore(t, "GivenGap");
+    last->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(
+        scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
 }
 
 OTCALC_UI_TEST_MAIN(MagneticPageTest)
