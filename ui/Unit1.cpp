@@ -56,17 +56,26 @@ struct EntryRow {
 };
 
 const std::array<EntryRow, 10> kEntryRows{{
-    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!", &Ui_TForm1::Label1, &Ui_TForm1::Label39},
-    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!", &Ui_TForm1::Label2, &Ui_TForm1::Label40},
-    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!", &Ui_TForm1::Label3, &Ui_TForm1::Label41},
-    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!", &Ui_TForm1::Label4, &Ui_TForm1::Label42},
-    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!", &Ui_TForm1::Label5, &Ui_TForm1::Label43},
-    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!", &Ui_TForm1::Label6, &Ui_TForm1::Label44},
-    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!", &Ui_TForm1::Label7, &Ui_TForm1::Label45},
-    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!", &Ui_TForm1::Label8, &Ui_TForm1::Label46},
+    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!",
+     &Ui_TForm1::Label1, &Ui_TForm1::Label39},
+    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!",
+     &Ui_TForm1::Label2, &Ui_TForm1::Label40},
+    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!",
+     &Ui_TForm1::Label3, &Ui_TForm1::Label41},
+    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!",
+     &Ui_TForm1::Label4, &Ui_TForm1::Label42},
+    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!",
+     &Ui_TForm1::Label5, &Ui_TForm1::Label43},
+    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!",
+     &Ui_TForm1::Label6, &Ui_TForm1::Label44},
+    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!",
+     &Ui_TForm1::Label7, &Ui_TForm1::Label45},
+    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!",
+     &Ui_TForm1::Label8, &Ui_TForm1::Label46},
     {&Ui_TForm1::Edit9, &TransformerDesign::LayerInsulation,
      "Не верно введены параметры, Толщены изоляции между слоями!", &Ui_TForm1::Label9, &Ui_TForm1::Label47},
-    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!", &Ui_TForm1::Label10, &Ui_TForm1::Label48},
+    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!",
+     &Ui_TForm1::Label10, &Ui_TForm1::Label48},
 }};
 
 // What a row of the result column shows: a result, a winding's verdict, or

@@ -48,4 +48,6 @@ void SpokenNotice::Say(const QString& text)
     show();
 }
 
-void SpokenNotice::paintEvent(QPaintEvent* /*event*/) {}
+void SpokenNotice::paintEvent(QPaintEvent* /*event*/)
+{
+}

@@ -57,4 +57,28 @@ TEST(SpokenWords, SummaryWindsWholeTurnsAndEndsEachVerdictOnce)
     EXPECT_EQ(CalculationSummary(d, {}, '.'), "Рассчитано. Витков 1 об-ки 2236, 2 об-ки -2.5.");
 }
 
+TEST(SpokenWords, AVerdictTurnsOnlyBetweenFormedVerdicts)
+{
+    const auto view = [](const char* core, const char* inductance) {
+        CorePageView v;
+        v.verdicts[0].text = core;
+        v.verdicts[1].text = inductance;
+        return v;
+    };
+    // Each step as the page shows it while the user types, and what is said.
+    const struct {
+        const char *core, *inductance, *said;
+    } steps[] = {
+        {"—", "—", ""}, // no calculation yet: nothing to turn from
+        {"Не насыщается", "Достаточна", ""},
+        {"Не насыщается", "—", ""}, // an entry half typed
+        {"Не насыщается", "Мала для 30 Гц", "Индуктивность: Мала для 30 Гц."},
+        {"Не насыщается", "Мала для 30 Гц", ""},
+        {"Нет запаса: B~ ≥ Bmax", "Достаточна", "Сердечник: Нет запаса: B~ ≥ Bmax. Индуктивность: Достаточна."},
+    };
+    std::array<std::string, 2> lastSaid;
+    for (const auto& step : steps)
+        EXPECT_EQ(TurnedVerdictWords(lastSaid, view(step.core, step.inductance)), step.said) << step.core;
+}
+
 } // namespace

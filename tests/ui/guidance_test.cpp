@@ -5,10 +5,10 @@
 #include <QTabWidget>
 
 #include "focus_keeping_boxes.h"
+#include "spoken_words.h"
 #include "ui_test_support.h"
 #include "verdict_colour.h"
 #include "window_fill.h"
-#include "spoken_words.h"
 #include "working.h"
 
 namespace {

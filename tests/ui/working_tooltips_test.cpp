@@ -1,6 +1,6 @@
+#include "spoken_words.h"
 #include "ui_test_support.h"
 #include "window_sketch.h"
-#include "spoken_words.h"
 #include "working.h"
 
 namespace {
