@@ -12,86 +12,74 @@ namespace {
 // Captions never change while the program runs, so the label keeps the
 // caption's text rather than a pointer that could outlive the caption.
 constexpr char kCaptionProperty[] = "otcalcCaption";
-// Set on a caption whose value label already says it.
-constexpr char kSaidByValueProperty[] = "otcalcSaidByValue";
+// What a screen reader is told of a control in place of what Qt would tell:
+// its role and name, and whether a review of the screen leaves it out.
+constexpr char kToldRoleProperty[] = "otcalcToldRole";
+constexpr char kToldNameProperty[] = "otcalcToldName";
+constexpr char kToldUnseenProperty[] = "otcalcToldUnseen";
 
-// A caption that its value label names is left out of what a screen reader
-// reviews on the screen, or it would read the caption twice, once alone and
-// once with the value.
-class SaidByValueCaption final : public QAccessibleWidget {
+class ToldInterface final : public QAccessibleWidget {
 public:
-    explicit SaidByValueCaption(QLabel* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+    explicit ToldInterface(QWidget* widget) :
+        QAccessibleWidget(widget, static_cast<QAccessible::Role>(widget->property(kToldRoleProperty).toInt()))
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const QLabel*>(widget())->text();
+            return widget()->property(kToldNameProperty).toString();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = true;
+        if (widget()->property(kToldUnseenProperty).toBool())
+            s.invisible = true;
         return s;
     }
 };
 
-// Set on a page of the window, with its tab's text.
-constexpr char kPageNameProperty[] = "otcalcPageName";
-
-// A page is what a screen reader names when the focus moves into it from
-// another page: a tab that holds the page's controls, as pages of tabs are
-// elsewhere on the desktop.
-class NamedPage final : public QAccessibleWidget {
-public:
-    explicit NamedPage(QWidget* page) : QAccessibleWidget(page, QAccessible::PageTab) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return widget()->property(kPageNameProperty).toString();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* Factory(const QString& className, QObject* object)
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
 {
-    if (object == nullptr || !object->isWidgetType())
+    if (object == nullptr || !object->isWidgetType() || !object->property(kToldRoleProperty).isValid())
         return nullptr;
-    if (className == QLatin1String("QLabel") && object->property(kSaidByValueProperty).toBool())
-        return new SaidByValueCaption(static_cast<QLabel*>(object));
-    if (object->property(kPageNameProperty).isValid())
-        return new NamedPage(static_cast<QWidget*>(object));
-    return nullptr;
+    return new ToldInterface(static_cast<QWidget*>(object));
 }
 
-void InstallFactoryOnce()
+void Tell(QWidget* widget, QAccessible::Role role, const QString& name, bool unseen)
 {
     static const bool installed = [] {
         QAccessible::installFactory(&Factory);
         return true;
     }();
     Q_UNUSED(installed);
+    widget->setProperty(kToldRoleProperty, static_cast<int>(role));
+    widget->setProperty(kToldNameProperty, name);
+    widget->setProperty(kToldUnseenProperty, unseen);
+    // An interface that Qt made before would go on telling its own; the next
+    // one asked for is made anew.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && dynamic_cast<ToldInterface*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace
 
 void NamePage(QWidget* page, const QString& name)
 {
-    InstallFactoryOnce();
-    page->setProperty(kPageNameProperty, name);
+    // A page is what a screen reader names when the focus moves into it from
+    // another page: a tab that holds the page's controls, as pages of tabs
+    // are elsewhere on the desktop.
+    Tell(page, QAccessible::PageTab, name, false);
 }
 
 void TieToCaption(QLabel* value, QLabel* caption)
 {
-    InstallFactoryOnce();
-    caption->setProperty(kSaidByValueProperty, true);
-    // An interface made for the caption before it was tied would go on
-    // reading it; the next one asked for is made anew.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(caption);
-    if (made != nullptr && dynamic_cast<SaidByValueCaption*>(made) == nullptr)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    // The caption is left out of a review of the screen, which would read it
+    // twice, once alone and once in the value's name.
+    Tell(caption, QAccessible::StaticText, caption->text(), true);
     value->setProperty(kCaptionProperty, caption->text());
     KeepAccessibleNameInStep(value);
 }
