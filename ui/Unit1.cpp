@@ -405,7 +405,7 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
     QWidget* focus = QApplication::focusWidget();
     // Only the controls of the pages take part; the menu bar in keyboard mode
     // keeps Enter for its own items.
-    if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus) || focus == resultsList_)
+    if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus) || qobject_cast<ResultsList*>(focus) != nullptr)
         return false;
     if (focus == ui->Button1 && !(event->modifiers() & Qt::ShiftModifier)) {
         ui->Button1->click();
@@ -507,7 +507,7 @@ void TForm1::SayChangedVerdicts(const CorePageView& view)
 
 void TForm1::OpenResultsList()
 {
-    // The list lies within the page, so that going in and out of it is not
+    // The list lies within its page, so that going in and out of it is not
     // taken for a change of page.
     QWidget* page = ui->PageControl1->currentWidget();
     QWidget* holder = nullptr;
@@ -531,11 +531,12 @@ void TForm1::OpenResultsList()
     } else {
         return;
     }
-    if (resultsList_ == nullptr)
-        resultsList_ = new ResultsList(holder);
-    else if (resultsList_->parentWidget() != holder)
-        resultsList_->setParent(holder);
-    resultsList_->Open(rows, over, next);
+    // A list of each page's own: a screen reader keeps the parent it first
+    // saw, and would name the wrong page.
+    auto* list = holder->findChild<ResultsList*>(QString(), Qt::FindDirectChildrenOnly);
+    if (list == nullptr)
+        list = new ResultsList(holder);
+    list->Open(rows, over, next);
 }
 
 void TForm1::ReadDecimalSeparator()

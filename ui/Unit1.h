@@ -19,7 +19,6 @@
 class QKeyEvent;
 class QLabel;
 class MagneticPage;
-class ResultsList;
 class SpokenNotice;
 class FileDialogs;
 class MessageBoxes;
@@ -117,7 +116,6 @@ private:
     std::vector<std::string> coreRows_;
     std::array<std::string, 2> coreVerdicts_;
     SpokenNotice* notice_ = nullptr;
-    ResultsList* resultsList_ = nullptr;
     bool framePlaced_ = false;
     DesignFiles files_;
 };
