@@ -6,7 +6,7 @@ caption and unit as the walk reaches it, empty as empty and a filled one with
 its whole value, the button by its text; a refused entry's notice is spoken
 when the button is pressed, and every calculation that runs to its end is
 summed up once without moving the focus. F6 reads the results as a list; a page
-change names the page and the field the focus lands on; on the page of the core
+change, by key or by a click on its tab, names the page and the field the focus lands on; on the page of the core
 Tab reaches its results list after the entries, and a verdict that turns is
 told once however many keys it takes.
 
@@ -53,6 +53,9 @@ SUMMARY = ("Рассчитано. Витков 1 об-ки 2236, 2 об-ки 98.
 RESULTS_LIST = "Результаты"
 FIRST_RESULTS = ["Коэфф. тран.: 0,044", "Амп-да нап-ия В: 223,606797749979"]
 CORE_PAGE = "Магнитопровод"
+FIRST_PAGE = "Расчет"
+# The tab "Расчет", the first at the left below the menu bar.
+FIRST_TAB_AT = (28, 32)
 # The last entry is optional and left empty.
 CORE_ENTRIES = [("Ширина среднего стержня, мм", "25"), ("Средняя длина магнитной линии, мм", "150"),
                 ("Проницаемость приращения μΔ", "1000"), ("Допустимая индукция, Тл", "1,2"),
@@ -369,6 +372,12 @@ def run(session, orca):
     told = [u for u in orca.said_since(mark) if "уведомление" in u]
     if len(told) != 1:
         raise TestFailure(f"the turned verdict told {len(told)} times: {orca.said_since(mark)}")
+
+    # A click on a tab names the page and the field the focus lands on.
+    mark = orca.mark()
+    desktop.click(session.main_window, *FIRST_TAB_AT)
+    expect_sequence(orca, mark, [FIRST_PAGE, field_name(0) + " ", f"{values[0]} {SELECTED}"],
+                    "the first page and its first field to be spoken after a click on its tab")
 
 
 def other_orcas():
