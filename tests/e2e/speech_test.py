@@ -5,10 +5,10 @@ Shift+Tab and Enter each walk the entry fields, and every field is spoken by its
 caption and unit as the walk reaches it, empty as empty and a filled one with
 its whole value, the button by its text; a refused entry's notice is spoken
 when the button is pressed, and every calculation that runs to its end is
-summed up once without moving the focus. F6 reads the results as a list; a page
-change, by key or by a click on its tab, names the page and the field the focus lands on; on the page of the core
-Tab reaches its results list after the entries, and a verdict that turns is
-told once however many keys it takes.
+summed up once without moving the focus. F6 reads the results as a list; a
+page change, by key or by a click on its tab, names the page and the field the
+focus lands on; on the page of the core Tab reaches its results list after the
+entries, and a verdict that turns is told once however many keys it takes.
 
 Each key waits for what Orca says of it before the next: Orca drops the
 landing of a focus that a later key has already moved on.
