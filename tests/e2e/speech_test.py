@@ -421,7 +421,7 @@ def main():
         print(f"everything Orca said is in {os.path.join(args.out, 'spoken.txt')}", file=sys.stderr)
         return code
     print(f"every field with its unit and value, the button, the notice, the summary, the results "
-          f"lists, both pages and a turned verdict spoken "
+          f"lists, pages by key and by click, and a turned verdict spoken "
           f"({time.monotonic() - started:.0f} s)")
     return 0
 
