@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -184,6 +185,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     files_(*this, this, boxes_, dialogs)
 {
     ui->setupUi(this);
+    files_.KeepCaption();
+    files_.OfferRecentIn(ui->N1, ui->Save);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
     ReadDecimalSeparator();
     TieResultsToCaptions();
@@ -199,6 +202,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
         connect(entry, &QLineEdit::textChanged, this, [this, entry] {
             MarkEntry(entry, false, QString());
             PageOneEdited();
+            files_.EntriesEdited();
         });
     }
 
@@ -316,6 +320,14 @@ bool TForm1::LoadReportView()
 
 void TForm1::NewClick()
 {
+    if (!files_.MaySetAside())
+        return;
+    EmptyEntriesAndResults();
+    files_.Forget();
+}
+
+void TForm1::EmptyEntriesAndResults()
+{
     for (const EntryRow& row : kEntryRows)
         ((*ui).*(row.field))->clear();
     // The verdict labels keep their colour: only their text goes.
@@ -349,7 +361,7 @@ DesignTexts TForm1::FieldTexts() const
 
 void TForm1::CalculateFrom(const DesignTexts& texts)
 {
-    NewClick();
+    EmptyEntriesAndResults();
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
     if (magneticPage_ != nullptr)
@@ -442,7 +454,10 @@ void TForm1::BuildMagneticPage()
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
     scroll->show();
-    connect(magneticPage_, &MagneticPage::EntryEdited, this, &TForm1::RefreshMagneticPage);
+    connect(magneticPage_, &MagneticPage::EntryEdited, this, [this] {
+        RefreshMagneticPage();
+        files_.EntriesEdited();
+    });
     RefreshMagneticPage();
 }
 
@@ -554,6 +569,15 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // However the window is closed, unsaved changes to a design's file are asked about first.
+    if (files_.MaySetAside())
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool TForm1::event(QEvent* event)

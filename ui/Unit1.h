@@ -60,6 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Sees every key typed into the window before the focused control does;
@@ -71,6 +72,7 @@ private:
     DesignTexts FieldTexts() const override;
     void CalculateFrom(const DesignTexts& texts) override;
 
+    void EmptyEntriesAndResults();
     // False when the report could not be read, which the error box has said.
     bool LoadReportView();
     void SaySummary();

@@ -3,9 +3,12 @@
 #include <QString>
 
 #include "design_texts.h"
+#include "recent_designs.h"
 
 class FileDialogs;
 class MessageBoxes;
+class QAction;
+class QMenu;
 class QWidget;
 
 // What the window lends to its design files.
@@ -22,25 +25,59 @@ protected:
     ~DesignFields() = default;
 };
 
-// The menu's Open, Save and Save as: designs from and to files, each failure
-// told in an error box that names the file. Save writes into the file last
-// opened or saved, and asks for one only while there is none.
+// The design in the window as a document: the file it was last opened from or
+// saved to, whether its entries changed since, and the menu's Open, Save,
+// Save as and recent designs. Each failure is told in an error box that names
+// the file. Save writes into the design's file, and asks for one only while
+// there is none. A design with a file shows the file's name in the window's
+// caption, and its changes are not set aside without asking.
 class DesignFiles {
 public:
     DesignFiles(DesignFields& fields, QWidget* window, MessageBoxes& boxes, FileDialogs& dialogs);
 
+    // Takes the window's caption as it stands: the one shown while the design
+    // has no file, and the one the file's name goes in front of.
+    void KeepCaption();
+    // Puts "Последние расчеты" into the menu, in front of the item, when the
+    // menu first opens, and fills it afresh at each opening.
+    void OfferRecentIn(QMenu* fileMenu, QAction* before);
+
     void Open();
-    // Opens the file without asking for one, as the command line does.
+    // Opens the file without asking for one or about changes, as the command
+    // line does.
     void OpenFile(const QString& path);
+    void OpenRecent(const QString& path);
     void Save();
     void SaveAs();
 
+    // Called after any entry changed.
+    void EntriesEdited();
+    // Before the design is set aside: asks whether to save it first when it has
+    // a file and changed since. False when the user cancels, or the save the
+    // user asked for failed.
+    bool MaySetAside();
+    // The design goes on without a file, as after New calculation.
+    void Forget();
+
 private:
-    void SaveInto(const QString& path);
+    bool Changed() const;
+    // False when the file could not be written; the box has told why.
+    bool SaveInto(const QString& path);
+    void TakeFile(const QString& path);
+    QString ProposedFile() const;
+    void ShowInCaption();
+    void FillRecentMenu();
 
     DesignFields& fields_;
     QWidget* window_;
     MessageBoxes& boxes_;
     FileDialogs& dialogs_;
+    RecentDesigns recent_;
+    QString caption_;
     QString currentFile_;
+    // The entries as they were last opened or saved.
+    DesignTexts kept_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentBefore_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "focus_keeping_boxes.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 void FocusKeepingBoxes::KeepFocusWithin(QWidget* pages)
 {
@@ -12,12 +13,14 @@ void FocusKeepingBoxes::KeepFocusWithin(QWidget* pages)
     });
 }
 
-template <typename Show> void FocusKeepingBoxes::KeepingFocus(Show show)
+template <typename Show> auto FocusKeepingBoxes::KeepingFocus(Show show)
 {
     const QPointer<QWidget> before = lastFocus_;
-    show();
-    if (before != nullptr && before->isVisible() && QApplication::focusWidget() != before)
-        before->setFocus(Qt::OtherFocusReason);
+    const auto giveBack = qScopeGuard([&] {
+        if (before != nullptr && before->isVisible() && QApplication::focusWidget() != before)
+            before->setFocus(Qt::OtherFocusReason);
+    });
+    return show();
 }
 
 void FocusKeepingBoxes::ShowNotice(const QString& text)
@@ -33,4 +36,9 @@ void FocusKeepingBoxes::ShowInformation(const QString& text)
 void FocusKeepingBoxes::ShowError(const QString& text)
 {
     KeepingFocus([&] { boxes_.ShowError(text); });
+}
+
+SaveAnswer FocusKeepingBoxes::AskToSave(const QString& text)
+{
+    return KeepingFocus([&] { return boxes_.AskToSave(text); });
 }

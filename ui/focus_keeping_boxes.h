@@ -20,9 +20,10 @@ public:
     void ShowNotice(const QString& text) override;
     void ShowInformation(const QString& text) override;
     void ShowError(const QString& text) override;
+    SaveAnswer AskToSave(const QString& text) override;
 
 private:
-    template <typename Show> void KeepingFocus(Show show);
+    template <typename Show> auto KeepingFocus(Show show);
 
     MessageBoxes& boxes_;
     QPointer<QWidget> pages_;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "Unit1.h"
 #include "command_line.h"
@@ -22,11 +23,15 @@ int main(int argc, char* argv[])
     ModalMessageBoxes boxes;
     DefaultReportPrinter printer;
     TForm1 Form1(boxes, printer, SystemDecimalSymbol);
-    // Before the window shows: a file that cannot be opened is told in a box,
-    // and the window then starts empty.
-    if (!designFile.isEmpty())
-        Form1.OpenDesign(designFile);
     Form1.show();
+    // Once the event loop runs, so that the window is on the screen first and a
+    // box about a file that cannot be opened sits over it; the window then
+    // stays empty.
+    QTimer opener;
+    opener.setSingleShot(true);
+    QObject::connect(&opener, &QTimer::timeout, &Form1, [&Form1, &designFile] { Form1.OpenDesign(designFile); });
+    if (!designFile.isEmpty())
+        opener.start(0);
     // Closing the window by any means ends the program normally.
     QApplication::exec();
     return 0;

@@ -28,9 +28,15 @@ protected:
     }
 };
 
+// No parent: a box belongs to the screen, not to the window.
+void Prepare(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+}
+
 void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    // No parent: the box belongs to the screen, not to the window.
     CentredMessageBox box(icon, caption, text, QMessageBox::Ok);
     // No mnemonic and no picture: the button reads exactly "OK".
     QAbstractButton* ok = box.button(QMessageBox::Ok);
@@ -38,8 +44,7 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString&
     ok->setIcon(QIcon());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    Prepare(box);
     box.exec();
 }
 
@@ -58,4 +63,21 @@ void ModalMessageBoxes::ShowInformation(const QString& text)
 void ModalMessageBoxes::ShowError(const QString& text)
 {
     ShowModalBox(QMessageBox::Critical, ApplicationTitle(), text);
+}
+
+SaveAnswer ModalMessageBoxes::AskToSave(const QString& text)
+{
+    CentredMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::NoButton);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    Prepare(box);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }

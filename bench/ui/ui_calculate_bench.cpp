@@ -25,6 +25,11 @@ public:
     void ShowNotice(const QString&) override { ++shown; }
     void ShowInformation(const QString&) override { ++shown; }
     void ShowError(const QString&) override { ++shown; }
+    SaveAnswer AskToSave(const QString&) override
+    {
+        ++shown;
+        return SaveAnswer::Cancel;
+    }
 };
 
 class NoPrinter final : public ReportPrinter {

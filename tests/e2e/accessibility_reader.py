@@ -2,11 +2,12 @@
 for tests that read its window and boxes from outside. Needs Debian's own
 python3, for which pyatspi is packaged, and a Desktop with accessibility on."""
 
+import argparse
 import contextlib
 import os
 import sys
 
-from desktop import Desktop, TestFailure, wait_until
+from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
 from otcalc_session import WINDOW_CAPTION
 
 
@@ -18,6 +19,21 @@ def load_pyatspi():
         print(f"FAIL: {sys.executable} has no pyatspi (Debian's python3-pyatspi)", file=sys.stderr)
         return None
     return pyatspi
+
+
+def bus_test_start(description):
+    """Reads a bus test's --program and --out, makes the folder, and loads
+    pyatspi; returns (arguments, pyatspi), or None when pyatspi is missing."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    args = parser.parse_args()
+    clean_up_on_termination()
+    pyatspi = load_pyatspi()
+    if pyatspi is None:
+        return None
+    os.makedirs(args.out, exist_ok=True)
+    return args, pyatspi
 
 
 @contextlib.contextmanager
@@ -50,7 +66,9 @@ class Reader:
         return [child for child in self.children(self.app) if child.getRole() == role]
 
     def main_frame(self):
-        frames = [f for f in self.top_levels(self.pyatspi.ROLE_FRAME) if f.name == WINDOW_CAPTION]
+        # With a file, the file's name stands in front of the caption.
+        frames = [f for f in self.top_levels(self.pyatspi.ROLE_FRAME)
+                  if f.name == WINDOW_CAPTION or f.name.endswith(f" — {WINDOW_CAPTION}")]
         if len(frames) != 1:
             raise TestFailure(f"expected one main window on the bus, found {len(frames)}")
         return frames[0]

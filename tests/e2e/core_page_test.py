@@ -5,12 +5,11 @@ and reads the page's results over the accessibility bus by their names.
 
 Needs Debian's own python3, for which pyatspi is packaged."""
 
-import argparse
 import os
 import sys
 
-from accessibility_reader import Reader, accessible_desktop, load_pyatspi
-from desktop import TestFailure, clean_up_on_termination, wait_until
+from accessibility_reader import Reader, accessible_desktop, bus_test_start
+from desktop import TestFailure, wait_until
 from otcalc_session import Session, fixture, run_session, worked_example
 
 CORE_ENTRY_CAPTIONS = [
@@ -69,17 +68,11 @@ def run(session, reader, expected_report):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    args = parser.parse_args()
-    clean_up_on_termination()
-    pyatspi = load_pyatspi()
-    if pyatspi is None:
+    started = bus_test_start(__doc__)
+    if started is None:
         return 1
-
+    args, pyatspi = started
     expected_report = fixture("worked_example_report.txt")
-    os.makedirs(args.out, exist_ok=True)
     with accessible_desktop(args.out) as desktop:
         session = Session(desktop, args.program, ",")
 

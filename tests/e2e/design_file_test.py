@@ -3,24 +3,24 @@
 manager does, and reads over the accessibility bus what it shows: a design
 saved on a desktop with a decimal comma opens on one with a decimal point with
 its numbers in points, its results shown and its report written, and the page
-"Магнитопровод" worked from the file once it is shown. Ctrl+Shift+S then saves
-the design again through Qt's own file dialog, which proposes "Результат.otcalc"
-in the working directory. A file that is not a design brings up the error box
-before the window, and the window then starts empty.
+"Магнитопровод" worked from the file once it is shown, and the file's name in
+the caption. Ctrl+Shift+S then saves the design again through Qt's own file
+dialog, which opens in the design's own folder. A file that is not a design
+brings up the error box over the window, which then stays empty.
 
 Needs Debian's own python3, for which pyatspi is packaged."""
 
-import argparse
 import json
 import os
 import shutil
 import sys
 import tempfile
 
-from accessibility_reader import Reader, accessible_desktop, load_pyatspi, read_and_close_box
+from accessibility_reader import Reader, accessible_desktop, bus_test_start, read_and_close_box
 from core_page_test import EXPECTED_RESULTS as CORE_RESULTS_WITH_A_COMMA
-from desktop import TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, REPORT_NAME, Session, fixture, run_session, worked_example
+from desktop import TestFailure, wait_until
+from otcalc_session import (APPLICATION_TITLE, REPORT_NAME, Session, caption_with_file, fixture,
+                            run_session, worked_example)
 
 ENTRY_KEYS = ["OutputPower", "LoadResistance", "AnodeLoadResistance", "CoreArea", "LowestFrequency",
               "AnodeCurrent", "BobbinLength", "BobbinWall", "LayerInsulation", "WindowHeight"]
@@ -42,8 +42,8 @@ def entry_texts(reader, frame):
     return [field.queryText().getText(0, -1) for field in fields]
 
 
-def open_at_start(session, reader, expected_report):
-    session.wait_for_main_window()
+def open_at_start(session, reader, expected_report, path):
+    session.wait_for_main_window(caption_with_file(os.path.basename(path)))
     session.wait_for_report(expected_report)
     frame = reader.main_frame()
     pyatspi = reader.pyatspi
@@ -62,13 +62,16 @@ def open_at_start(session, reader, expected_report):
 
     reader.wait_for_labels(frame, expected, "every result of the page of the core announced")
 
-    # Saved again, through Qt's own dialog, under the name it proposes.
+    # Saved again, through Qt's own dialog, under a new name typed over the
+    # proposed one, into the folder it proposes.
     session.desktop.key("ctrl+shift+s")
     dialog, caption = session.wait_for_box()
     if caption != SAVE_DIALOG_CAPTION:
         raise TestFailure(f"the save dialog is captioned {caption!r}")
+    wait_until("the dialog to take the focus", lambda: session.desktop.active_window() == dialog)
+    session.desktop.type_text("Копия")
     session.close_box(dialog)
-    saved_path = os.path.join(session.workdir, "Результат.otcalc")
+    saved_path = os.path.join(os.path.dirname(path), "Копия.otcalc")
     wait_until("the design to be saved", lambda: os.path.exists(saved_path), timeout=20)
     with open(saved_path, encoding="utf-8") as saved_file:
         saved = json.load(saved_file)
@@ -76,12 +79,18 @@ def open_at_start(session, reader, expected_report):
             or saved["core"]["MaxFluxDensity"] != "1.2"):
         raise TestFailure(f"the design was saved as {saved}")
     session.expect_no_box(settle=0.5)
+    if session.desktop.window_name(session.main_window) != caption_with_file("Копия.otcalc"):
+        raise TestFailure(f"after Save as the caption reads {session.desktop.window_name(session.main_window)!r}")
 
 
-def bad_file_before_the_window(session, reader, path):
+def bad_file_over_the_window(session, reader, path):
     text = f"Не удалось открыть расчет «{path}»: содержимое не в формате JSON."
+    session.wait_for_main_window(focused=False)
+    box, _ = session.wait_for_box()
+    stack = session.desktop.stacking()
+    if session.main_window not in stack or box not in stack or stack.index(box) < stack.index(session.main_window):
+        raise TestFailure(f"the box is not over the window: stack {stack}, window {session.main_window}, box {box}")
     read_and_close_box(session, reader, APPLICATION_TITLE, text)
-    session.wait_for_main_window()
     texts = entry_texts(reader, reader.main_frame())[:10]
     if texts != [""] * 10:
         raise TestFailure(f"the window did not start empty: {texts}")
@@ -91,17 +100,11 @@ def bad_file_before_the_window(session, reader, path):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    args = parser.parse_args()
-    clean_up_on_termination()
-    pyatspi = load_pyatspi()
-    if pyatspi is None:
+    started = bus_test_start(__doc__)
+    if started is None:
         return 1
+    args, pyatspi = started
     expected_report = fixture("worked_example_report.txt")
-
-    os.makedirs(args.out, exist_ok=True)
     files = tempfile.mkdtemp(prefix="otcalc-e2e-designs-")
     try:
         design = os.path.join(files, "Трансформатор 5 Вт.otcalc")
@@ -112,8 +115,8 @@ def main():
             out.write("Выходная мощность 5 Вт\n")
 
         with accessible_desktop(args.out) as desktop:
-            cases = [(".", design, lambda s, r: open_at_start(s, r, expected_report), "open_at_start"),
-                     (",", bad, lambda s, r: bad_file_before_the_window(s, r, bad), "bad_file")]
+            cases = [(".", design, lambda s, r: open_at_start(s, r, expected_report, design), "open_at_start"),
+                     (",", bad, lambda s, r: bad_file_over_the_window(s, r, bad), "bad_file")]
             for decimal, path, check, name in cases:
                 session = Session(desktop, args.program, decimal, arguments=[path])
 
@@ -126,7 +129,7 @@ def main():
     finally:
         shutil.rmtree(files, ignore_errors=True)
     print("a design opened from the command line shows its results and saves again; "
-          "a file that is not one is told in a box before an empty window")
+          "a file that is not one is told in a box over an empty window")
     return 0
 
 

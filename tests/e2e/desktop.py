@@ -249,6 +249,14 @@ class Desktop:
         left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
         return Frame(x - left, y - top, width + left + right, height + top + bottom)
 
+    def stacking(self):
+        """The managed windows from the bottom of the stack to the top."""
+        found = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.env(),
+                               capture_output=True, text=True, timeout=60).stdout
+        if "#" not in found:
+            return []
+        return [int(w.strip(), 16) for w in found.split("#", 1)[1].split(",") if w.strip()]
+
     def active_window(self):
         found = self.xdotool("getactivewindow").stdout.strip()
         return int(found) if found.isdigit() else None

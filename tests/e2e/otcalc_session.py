@@ -25,13 +25,20 @@ def worked_example(decimal=","):
     return ["5", "8", "5000", "10", "30", f"0{decimal}06", "50", f"1{decimal}5", f"0{decimal}05", "15"]
 
 WINDOW_CAPTION = "Расчет выходного трансформатора для двухтактного каскада класса А"
+
+
+def caption_with_file(name, changed=False):
+    """The window's caption while the design in it has a file."""
+    return f"{name}{'*' if changed else ''} — {WINDOW_CAPTION}"
+
 APPLICATION_TITLE = "Расчет выходного трансформатора для однотакного каскада класса А"
 REPORT_NAME = "Результат.txt"
 
 # Menu "Файл": its title sits at the left end of the menu bar, and its items open
 # in this order; arrow keys skip separators, so the index is all we need.
 FILE_MENU_AT = (20, 10)
-FILE_MENU_ITEMS = ("Новый расчет", "Открыть…", "Сохранить", "Сохранить как…", "Печать", "Выход")
+FILE_MENU_ITEMS = ("Новый расчет", "Открыть…", "Последние расчеты", "Сохранить", "Сохранить как…",
+                   "Печать", "Выход")
 
 LOCALES = {",": "ru_RU.UTF-8", ".": "C.UTF-8"}
 
@@ -61,7 +68,9 @@ class Session:
         require_locale(LOCALES[decimal])
         self.workdir = tempfile.mkdtemp(prefix="otcalc-e2e-")
         self.runtime_dir = tempfile.mkdtemp(prefix="otcalc-e2e-runtime-")
+        # The user's own settings, such as the recent designs, stay out of reach.
         env = desktop.env(LANG=LOCALES[decimal], XDG_RUNTIME_DIR=self.runtime_dir,
+                          XDG_CONFIG_HOME=os.path.join(self.runtime_dir, "config"),
                           QT_QPA_PLATFORM="xcb")
         # The machine's own locale, printer and scaling choices must not reach the program.
         for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "PRINTER", "LPDEST", "CUPS_SERVER",
@@ -91,11 +100,15 @@ class Session:
         self._alive()
         return self.desktop.windows_of(self.process.pid)
 
-    def wait_for_main_window(self):
+    def wait_for_main_window(self, caption=WINDOW_CAPTION, focused=True):
+        """focused: whether the window is to take the focus; a box over it takes
+        it instead."""
         self.main_window = wait_until("the main window", self.windows, timeout=60)[0]
-        caption = self.desktop.window_name(self.main_window)
-        if caption != WINDOW_CAPTION:
-            raise TestFailure(f"main window caption {caption!r}")
+        shown = self.desktop.window_name(self.main_window)
+        if shown != caption:
+            raise TestFailure(f"main window caption {shown!r}, expected {caption!r}")
+        if not focused:
+            return
         wait_until("the main window to take the focus",
                    lambda: self.desktop.active_window() == self.main_window)
         # Qt needs a moment after mapping before it handles keys reliably.

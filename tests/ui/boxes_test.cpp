@@ -30,12 +30,23 @@ void BoxesTest::realBoxes_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("closingKey");
+    QTest::addColumn<QStringList>("buttons");
+    // For the question, what the key answers.
+    QTest::addColumn<int>("answer");
 
     const QString title = QStringLiteral("Расчет выходного трансформатора для однотакного каскада класса А");
-    QTest::newRow("notice, closed with Enter") << "notice" << title << int(QMessageBox::NoIcon) << int(Qt::Key_Return);
-    QTest::newRow("information, closed with Esc")
-        << "information" << QStringLiteral("Information") << int(QMessageBox::Information) << int(Qt::Key_Escape);
-    QTest::newRow("error, closed with Enter") << "error" << title << int(QMessageBox::Critical) << int(Qt::Key_Return);
+    const QStringList ok{QStringLiteral("OK")};
+    const QStringList saveOrNot{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"), QStringLiteral("Сохранить")};
+    QTest::newRow("notice, closed with Enter")
+        << "notice" << title << int(QMessageBox::NoIcon) << int(Qt::Key_Return) << ok << -1;
+    QTest::newRow("information, closed with Esc") << "information" << QStringLiteral("Information")
+                                                  << int(QMessageBox::Information) << int(Qt::Key_Escape) << ok << -1;
+    QTest::newRow("error, closed with Enter")
+        << "error" << title << int(QMessageBox::Critical) << int(Qt::Key_Return) << ok << -1;
+    QTest::newRow("question, Enter saves") << "question" << title << int(QMessageBox::Warning) << int(Qt::Key_Return)
+                                           << saveOrNot << int(SaveAnswer::Save);
+    QTest::newRow("question, Esc cancels") << "question" << title << int(QMessageBox::Warning) << int(Qt::Key_Escape)
+                                           << saveOrNot << int(SaveAnswer::Cancel);
 }
 
 void BoxesTest::realBoxes()
@@ -44,6 +55,8 @@ void BoxesTest::realBoxes()
     QFETCH(QString, caption);
     QFETCH(int, icon);
     QFETCH(int, closingKey);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, answer);
     allowModalBoxes();
     // The window is active and away from the middle: the box must still centre
     // on the screen, not on the window.
@@ -77,14 +90,18 @@ void BoxesTest::realBoxes()
         boxes.ShowNotice(text);
     else if (kind == QLatin1String("information"))
         boxes.ShowInformation(text);
-    else
+    else if (kind == QLatin1String("error"))
         boxes.ShowError(text);
+    else
+        QCOMPARE(int(boxes.AskToSave(text)), answer);
 
     QVERIFY(seen.has_value());
     QCOMPARE(seen->caption, caption);
     QCOMPARE(int(seen->icon), icon);
     QCOMPARE(seen->text, text);
-    QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
+    // In the order of the desktop's button layout.
+    seen->buttons.sort();
+    QCOMPARE(seen->buttons, buttons);
     QCOMPARE(seen->modality, Qt::ApplicationModal);
     QVERIFY2(qAbs(seen->centreOffset.x()) <= 1 && qAbs(seen->centreOffset.y()) <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(seen->centreOffset.x()).arg(seen->centreOffset.y())));

@@ -25,25 +25,6 @@ QStringList CoreExample(const QString& symbol)
             QStringLiteral("1"),    QString()};
 }
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool Put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString InWorkingDir(const QString& name)
-{
-    return QDir::current().absoluteFilePath(name);
-}
-
 QLineEdit* CoreField(const WindowUnderTest& t, std::size_t row)
 {
     const std::string_view key = kCoreEntryRows[row].key;
@@ -363,7 +344,7 @@ void DesignFileTest::saveGoesIntoTheLastFile()
 {
     WindowUnderTest t;
     TypeDesign(t, QStringLiteral(","));
-    const QString proposed = InWorkingDir(QStringLiteral("Результат.otcalc"));
+    const QString proposed = InWorkingDir(QStringLiteral("Расчет.otcalc"));
 
     // With no file yet, Ctrl+S asks for one; Cancel saves nothing.
     t.edit(3)->setFocus();
@@ -392,7 +373,7 @@ void DesignFileTest::saveGoesIntoTheLastFile()
     QTest::keyClick(t.edit(3), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(t.dialogs.asked.size(), 3);
     QVERIFY(!t.dialogs.asked[2].toSave);
-    QCOMPARE(t.dialogs.asked[2].proposed, proposed);
+    QCOMPARE(t.dialogs.asked[2].proposed, first);
     t.edit(1)->setText(QStringLiteral("7"));
     QTest::keyClick(t.edit(3), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(Contents(second).contains("\"OutputPower\": \"7\""));

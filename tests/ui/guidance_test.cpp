@@ -33,6 +33,11 @@ public:
     void ShowNotice(const QString& text) override { Steal(text); }
     void ShowInformation(const QString& text) override { Steal(text); }
     void ShowError(const QString& text) override { Steal(text); }
+    SaveAnswer AskToSave(const QString& text) override
+    {
+        Steal(text);
+        return SaveAnswer::Cancel;
+    }
 
 private:
     void Steal(const QString& text)

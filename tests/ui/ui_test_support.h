@@ -1,19 +1,22 @@
 #pragma once
 
 // What every window test shares: the offscreen platform unless a display was
-// chosen, a fresh working directory per test (the report file lands there),
+// chosen, user settings of the run's own, emptied before each test, a fresh
+// working directory per test (the report file lands there),
 // recorders in place of the real boxes and printer, and a guard that fails a
 // test which leaves a modal box open instead of letting it hang the run.
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +28,7 @@
 #include "Unit1.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
+#include "recent_designs.h"
 #include "report_printer.h"
 #include "worked_example.h"
 
@@ -34,15 +38,20 @@ inline void UseOffscreenPlatformUnlessSet()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// The offscreen platform cannot pass size hints on to a window manager and
-// says so for every window; that says nothing about the program.
+// The offscreen platform cannot pass size hints on to a window manager, raise
+// a window or grab the keyboard for a menu, and says so each time; that says
+// nothing about the program.
 inline QtMessageHandler previousMessageHandler = nullptr;
 
 inline void QuietOffscreenNoise()
 {
     previousMessageHandler =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains(QLatin1String("does not support propagateSizeHints")) && previousMessageHandler)
+            for (const char* noise :
+                 {"does not support propagateSizeHints", "does not support raise()", "does not support grabbing"})
+                if (text.contains(QLatin1String(noise)))
+                    return;
+            if (previousMessageHandler)
                 previousMessageHandler(type, context, text);
         });
 }
@@ -64,16 +73,46 @@ inline bool InTheExpectedLocale()
     return false;
 }
 
+// The user's own settings must neither reach a test nor be changed by one;
+// Qt reads the folder's name once, before the first settings are opened.
+inline std::unique_ptr<QTemporaryDir> UsePrivateSettings()
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", folder->path().toLocal8Bit());
+    return folder;
+}
+
 #define OTCALC_UI_TEST_MAIN(TestClass)                                                                                 \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
         UseOffscreenPlatformUnlessSet();                                                                               \
+        const auto settingsFolder = UsePrivateSettings();                                                              \
         QApplication app(argc, argv);                                                                                  \
         if (!InTheExpectedLocale())                                                                                    \
             return 1;                                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
+
+// The bytes of a file, none when it cannot be read.
+inline QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+inline bool Put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QString InWorkingDir(const QString& name)
+{
+    return QDir::current().absoluteFilePath(name);
+}
 
 // The worked example as a user types it, with the given decimal symbol.
 inline QStringList WorkedExample(const QString& symbol = QStringLiteral(","))
@@ -117,7 +156,7 @@ inline QList<int> ValueLabels()
 }
 
 struct ShownBox {
-    enum Kind { Notice, Information, Error };
+    enum Kind { Notice, Information, Error, Question };
     Kind kind;
     QString text;
     bool operator==(const ShownBox&) const = default;
@@ -125,7 +164,7 @@ struct ShownBox {
 
 inline char* toString(const ShownBox& box)
 {
-    static const char* const kinds[] = {"notice", "information", "error"};
+    static const char* const kinds[] = {"notice", "information", "error", "question"};
     return QTest::toString(QStringLiteral("%1: %2").arg(QLatin1String(kinds[box.kind]), box.text));
 }
 
@@ -135,6 +174,13 @@ public:
     void ShowNotice(const QString& text) override { shown.append({ShownBox::Notice, text}); }
     void ShowInformation(const QString& text) override { shown.append({ShownBox::Information, text}); }
     void ShowError(const QString& text) override { shown.append({ShownBox::Error, text}); }
+    // The answer to each question, Cancel once they run out.
+    QList<SaveAnswer> answers;
+    SaveAnswer AskToSave(const QString& text) override
+    {
+        shown.append({ShownBox::Question, text});
+        return answers.isEmpty() ? SaveAnswer::Cancel : answers.takeFirst();
+    }
 };
 
 class PrintRecorder final : public ReportPrinter {
@@ -243,6 +289,7 @@ private slots:
         workDir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(workDir_->isValid());
         QVERIFY(QDir::setCurrent(workDir_->path()));
+        UserSettings()->clear();
         modalBoxesAllowed_ = false;
         strayBoxes_.clear();
         guard_ = std::make_unique<QTimer>();

@@ -62,22 +62,23 @@ void WindowTest::menuItems()
     WindowUnderTest t;
     QMenuBar* bar = t.window->menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+    // The captions as they read; the '&' only underlines the mnemonic's letter.
+    const auto caption = [](const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); };
     QStringList top;
     for (QAction* action : bar->actions())
-        top.append(action->text());
+        top.append(caption(action));
     QCOMPARE(top, (QStringList{QStringLiteral("Файл"), QStringLiteral("О программе")}));
     QStringList file;
     for (QAction* action : t.control<QMenu>("N1")->actions())
-        file.append(action->objectName() + QLatin1Char('=') + action->text() + QLatin1Char(' ')
+        file.append(action->objectName() + QLatin1Char('=') + caption(action) + QLatin1Char(' ')
                     + action->shortcut().toString());
     QCOMPARE(file,
-             (QStringList{QStringLiteral("New=Новый расчет "), QStringLiteral("Open=Открыть… Ctrl+O"),
+             (QStringList{QStringLiteral("New=Новый расчет Ctrl+N"), QStringLiteral("Open=Открыть… Ctrl+O"),
                           QStringLiteral("Save=Сохранить Ctrl+S"), QStringLiteral("SaveAs=Сохранить как… Ctrl+Shift+S"),
-                          QStringLiteral("Print=Печать "), QStringLiteral("NClose=Выход ")}));
-    // Only the design files' items have shortcut keys.
-    const QStringList designFiles{QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("SaveAs")};
+                          QStringLiteral("Print=Печать Ctrl+P"), QStringLiteral("NClose=Выход Ctrl+Q")}));
+    // The File menu's items and none other have shortcut keys.
     for (QAction* action : t.window->findChildren<QAction*>())
-        QVERIFY2(action->shortcut().isEmpty() || designFiles.contains(action->objectName()),
+        QVERIFY2(action->shortcut().isEmpty() || t.control<QMenu>("N1")->actions().contains(action),
                  qPrintable(action->objectName()));
 }
 
