@@ -1,14 +1,19 @@
 #include "calculation.h"
 
 #include <cmath>
-#include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the calculation follows the 80-bit extended format operation by operation");
+#include "extended.h"
 
 namespace {
 
-using Extended = long double;
+// The constants that no double holds exactly, each the value of 64 significant
+// bits nearest to the decimal number.
+const Extended kOnePointOne = ExactExtended(0x8CCCCCCCCCCCCCCD, -63);
+const Extended kZeroPointEight = ExactExtended(0xCCCCCCCCCCCCCCCD, -64);
+const Extended kZeroPointSeven = ExactExtended(0xB333333333333333, -64);
+const Extended kZeroPointOneFour = ExactExtended(0x8F5C28F5C28F5C29, -66);
+const Extended kZeroPointThree = ExactExtended(0x999999999999999A, -65);
+const Extended kZeroPointFourEight = ExactExtended(0xF5C28F5C28F5C28F, -65);
 
 Failure Fault(std::string_view message)
 {
@@ -32,11 +37,11 @@ private:
         return std::nullopt;
     }
 
-    static MaybeFailure SquareRoot(Extended x, Extended& root)
+    static MaybeFailure Root(Extended x, Extended& root)
     {
         if (x < 0)
             return Fault(kInvalidFloatingPointOperation);
-        root = std::sqrt(x);
+        root = SquareRoot(x);
         return std::nullopt;
     }
 
@@ -71,16 +76,16 @@ MaybeFailure Calculation::Run()
     // 1: turns ratio
     if (auto f = Divide(d_.LoadResistance, d_.AnodeLoadResistance, x))
         return f;
-    if (auto f = SquareRoot(x, x))
+    if (auto f = Root(x, x))
         return f;
-    x = x * 1.1L;
+    x = x * kOnePointOne;
     if (auto f = Announce(ShownResult::TurnsRatio, d_.TurnsRatio, x))
         return f;
 
     // 2: amplitude voltage
     x = 2 * static_cast<Extended>(d_.OutputPower);
     x = x * d_.AnodeLoadResistance;
-    if (auto f = SquareRoot(x, x))
+    if (auto f = Root(x, x))
         return f;
     if (auto f = Announce(ShownResult::AmplitudeVoltage, d_.AmplitudeVoltage, x))
         return f;
@@ -101,20 +106,20 @@ MaybeFailure Calculation::Run()
     // 5: current of winding 2
     if (auto f = Divide(d_.OutputPower, d_.LoadResistance, x))
         return f;
-    if (auto f = SquareRoot(x, x))
+    if (auto f = Root(x, x))
         return f;
     if (auto f = Announce(ShownResult::Current2, d_.Current2, x))
         return f;
 
     // 6, 7: wire diameters
-    if (auto f = SquareRoot(d_.AnodeCurrent, x))
+    if (auto f = Root(d_.AnodeCurrent, x))
         return f;
-    x = x * 0.8L;
+    x = x * kZeroPointEight;
     if (auto f = Announce(ShownResult::WireDiameter1, d_.WireDiameter1, x))
         return f;
-    if (auto f = SquareRoot(d_.Current2, x))
+    if (auto f = Root(d_.Current2, x))
         return f;
-    x = x * 0.7L;
+    x = x * kZeroPointSeven;
     if (auto f = Announce(ShownResult::WireDiameter2, d_.WireDiameter2, x))
         return f;
 
@@ -169,11 +174,11 @@ MaybeFailure Calculation::WorkOutWinding(Winding winding, double turns, double d
 double PitchFactor(double diameter)
 {
     const Extended d = diameter;
-    if (d < 0.14L)
+    if (d < kZeroPointOneFour)
         return 1.3;
-    if (d < 0.3L)
+    if (d < kZeroPointThree)
         return 1.25;
-    if (d < 0.48L)
+    if (d < kZeroPointFourEight)
         return 1.2;
     if (d < 1)
         return 1.1;

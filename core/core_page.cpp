@@ -586,14 +586,23 @@ CoreEntryReading ReadCoreEntry(CoreEntry entry, std::string_view text, char deci
     return {reading.value, MarkOf(reading)};
 }
 
+CoreParameters ReadCoreParameters(const std::array<std::string, kCoreEntryCount>& entryTexts, char decimalSeparator)
+{
+    std::array<Reading, kCoreEntryCount> readings;
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        readings[i] = Read(kCoreEntryRows[i].entry, entryTexts[i], decimalSeparator);
+    return ParametersOf(readings);
+}
+
 double ResponseDb(const FrequencyResponse& response, double frequency)
 {
     if (!std::isgreater(frequency, 0.0) || !std::isgreater(response.highCutoff, 0.0))
         return -std::numeric_limits<double>::infinity();
-    const long double low = static_cast<long double>(response.lowCutoff) / frequency;
-    const long double high = frequency / static_cast<long double>(response.highCutoff);
-    const long double db = -10 * std::log10(1 + low * low) - 10 * std::log10(1 + high * high);
-    return static_cast<double>(db - response.copperLossDb);
+    // A point of the drawn curve: double is finer than any screen, and a ratio
+    // whose square overflows lies far below the plot's floor either way.
+    const double low = response.lowCutoff / frequency;
+    const double high = frequency / response.highCutoff;
+    return -10 * std::log10(1 + low * low) - 10 * std::log10(1 + high * high) - response.copperLossDb;
 }
 
 CorePageView WorkCorePage(const TransformerDesign* design, const std::array<std::string, kCoreEntryCount>& entryTexts,

@@ -42,6 +42,9 @@ struct CoreEntryReading {
 
 CoreEntryReading ReadCoreEntry(CoreEntry entry, std::string_view text, char decimalSeparator);
 
+// The page's entries as the figures take them: each one given and within its range, or none.
+CoreParameters ReadCoreParameters(const std::array<std::string, kCoreEntryCount>& entryTexts, char decimalSeparator);
+
 enum class CoreResult {
     Resistance1,
     Resistance2,

@@ -1,11 +1,7 @@
 #include "io_error.h"
 
-#include <string.h>
-
 #include <cerrno>
 #include <charconv>
-
-#include "c_locale.h"
 
 std::string IoErrorMessage(int errnoValue)
 {
@@ -31,9 +27,4 @@ std::string IoErrorMessage(int errnoValue)
 std::string CreateErrorMessage(int errnoValue)
 {
     return IoErrorMessage(errnoValue == ENOENT ? ENOTDIR : errnoValue);
-}
-
-std::string ErrorDescription(int errnoValue)
-{
-    return strerror_l(errnoValue, CLocale());
 }

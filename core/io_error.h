@@ -8,7 +8,3 @@ std::string IoErrorMessage(int errnoValue);
 // The same for a failure to create a file. There a missing file cannot be the
 // cause, only a missing folder on its path, which users know as a bad name.
 std::string CreateErrorMessage(int errnoValue);
-
-// The system's English description of an error, whatever the user's locale:
-// the rest of each message is English too.
-std::string ErrorDescription(int errnoValue);

@@ -1,17 +1,12 @@
 #include "number_text.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <system_error>
 #include <utility>
 
-#include "c_locale.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64, "entries are read through the 80-bit extended format");
+#include "decimal_extended.h"
 
 namespace {
 
@@ -136,27 +131,14 @@ EntryReading EntryToNumber(std::string_view text, char decimalSeparator)
     if (i != size)
         return EntryNotANumber{};
 
-    // The C library does the decimal conversion, into the extended format first:
-    // rounding there and again to a double is the arithmetic the program follows.
-    std::string normal;
-    normal.reserve(intDigits.size() + fracDigits.size() + 12);
-    if (negative)
-        normal += '-';
-    if (intDigits.empty())
-        normal += '0';
-    else
-        normal += intDigits;
-    if (!fracDigits.empty()) {
-        normal += '.';
-        normal += fracDigits;
-    }
-    if (exponent != 0) {
-        char buf[16];
-        normal += 'e';
-        normal.append(buf, WriteInteger(buf, buf + sizeof buf, exponent));
-    }
-    const long double extended = strtold_l(normal.c_str(), nullptr, CLocale());
-    if (std::isinf(extended))
+    // Rounded into the extended format first, then again to a double: the
+    // arithmetic the program follows.
+    std::string digits;
+    digits.reserve(intDigits.size() + fracDigits.size());
+    digits += intDigits;
+    digits += fracDigits;
+    const Extended extended = DecimalToExtended(negative, digits, exponent - static_cast<int>(fracDigits.size()));
+    if (!IsFinite(extended))
         return EntryNotANumber{};
     const double value = static_cast<double>(extended);
     if (std::isinf(value))

@@ -1,18 +1,14 @@
 #include "report_file.h"
 
-#include <fcntl.h>
-#include <stdio_ext.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <system_error>
 
 #include "cp1251.h"
 #include "io_error.h"
 #include "number_text.h"
+#include "platform.h"
 
 namespace {
 
@@ -74,14 +70,15 @@ Failure IoFailure()
     return Failure{IoErrorMessage(errno)};
 }
 
+// UTF-8 in and out, whatever the platform's own file name encoding.
 std::string FullPath(const std::string& path)
 {
-    if (!path.empty() && path[0] == '/')
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(std::u8string(path.begin(), path.end()), error);
+    if (error)
         return path;
-    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
-    if (!cwd)
-        return path;
-    return std::string(cwd.get()) + "/" + path;
+    const std::u8string text = full.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 // The system's wording, without what would clash with the sentence around it.
@@ -95,47 +92,6 @@ std::string TrimmedDescription(int errnoValue)
         text.pop_back();
     }
     return text;
-}
-
-// Opens the report for writing, or for reading, without following a symbolic
-// link in its last part and without waiting on a FIFO or a device: the working
-// directory may be one that others can write to. Anything but a regular file is
-// refused as a directory always was. Returns -1 with errno set on failure.
-int OpenRegularFile(const std::string& path, int access)
-{
-    const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        // A link, or a FIFO that nobody reads, is no file of ours either.
-        if (errno == ELOOP || errno == ENXIO)
-            errno = EACCES;
-        return -1;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        errno = EACCES;
-        return -1;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return -1;
-    }
-    return fd;
-}
-
-// The descriptor as a buffered stream; on failure it is closed and errno set.
-std::FILE* StreamOf(int fd, const char* mode)
-{
-    std::FILE* file = ::fdopen(fd, mode);
-    if (!file) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-    }
-    return file;
 }
 
 } // namespace
@@ -153,9 +109,6 @@ void ReportFile::Abandon()
 {
     if (!file_)
         return;
-    // A command that failed keeps what had reached the disk: what is still
-    // buffered is dropped, not written behind the user's back.
-    __fpurge(file_);
     std::fclose(file_);
     file_ = nullptr;
 }
@@ -163,18 +116,13 @@ void ReportFile::Abandon()
 MaybeFailure ReportFile::CreateReport()
 {
     Abandon();
-    // Truncated only once it is known to be a regular file of its own.
-    const int fd = OpenRegularFile(path_, O_WRONLY | O_CREAT);
-    if (fd < 0)
-        return Failure{CreateErrorMessage(errno)};
-    if (::ftruncate(fd, 0) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return Failure{CreateErrorMessage(err)};
-    }
-    file_ = StreamOf(fd, "wb");
+    file_ = OpenForWriting(path_);
     if (!file_)
         return Failure{CreateErrorMessage(errno)};
+    // The report goes out in one write with no buffer between: a command that
+    // fails keeps what had reached the disk, and nothing is left behind to be
+    // written when the file is abandoned.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     return std::nullopt;
 }
 
@@ -182,12 +130,10 @@ MaybeFailure ReportFile::WriteReport(const TransformerDesign& design)
 {
     if (!file_)
         return Failure{IoErrorMessage(EBADF)};
-    for (size_t i = 0; i < kLines.size(); ++i) {
-        const std::string line = ReportLineBytes(i, design);
-        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size())
-            return IoFailure();
-    }
-    // A full disk often shows only when the buffer is flushed on close.
+    const std::string bytes = ReportBytes(design);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        return IoFailure();
+    // Some file systems report a full disk only when the file is closed.
     std::FILE* file = file_;
     file_ = nullptr;
     if (std::fclose(file) != 0)
@@ -205,8 +151,7 @@ std::string ReportBytes(const TransformerDesign& design)
 
 std::variant<ReportText, Failure> ReadReportText(const std::string& path)
 {
-    const int fd = OpenRegularFile(path, O_RDONLY);
-    std::FILE* file = fd < 0 ? nullptr : StreamOf(fd, "rb");
+    std::FILE* file = OpenForReading(path);
     if (!file) {
         const int err = errno;
         return Failure{"Cannot open file \"" + FullPath(path) + "\". " + TrimmedDescription(err)};

@@ -4,30 +4,30 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "extended.h"
+
 namespace {
 
 // The extended format holds any product or quotient of a few doubles, so no
 // step below can overflow or divide by zero once its inputs are checked; only
 // storing a figure as a double needs a range check.
-using Extended = long double;
-
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
-constexpr Extended kMu0 = 4e-7L * kPi;       // H/m
-constexpr Extended kCopperConductivity = 58; // m/(Ohm mm^2), annealed copper at 20 degrees C
+const Extended kPi = ExactExtended(0xC90FDAA22168C235, -62);
+const Extended kMu0 = ExactExtended(0xD6BF94D5E57A42BC, -85) * kPi; // 4e-7 pi H/m
+const Extended kCopperConductivity = 58;                            // m/(Ohm mm^2), annealed copper at 20 degrees C
 
 Figure Missing(const Shortfall& why)
 {
     return {std::nullopt, why};
 }
 
-Figure Stored(Extended x)
+Figure Stored(const Extended& x)
 {
     if (!(x >= DBL_MIN && x <= DBL_MAX))
         return Missing(OutOfRange{});
     return {static_cast<double>(x), {}};
 }
 
-Figure StoredOrZero(Extended x)
+Figure StoredOrZero(const Extended& x)
 {
     if (x < DBL_MIN)
         return {0.0, {}};
@@ -133,7 +133,7 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
     s.efficiency = Form({&s.resistance1, &s.resistance2, &rl, &n},
                         [&] { return X(rl) / (X(rl) + X(s.resistance2) + X(n) * X(n) * X(s.resistance1)) * 100; });
     if (s.efficiency.value)
-        s.copperLoss = StoredOrZero(-10 * std::log10(X(s.efficiency) / 100));
+        s.copperLoss = StoredOrZero(-10 * Log10(X(s.efficiency) / 100));
     else
         s.copperLoss = s.efficiency;
 

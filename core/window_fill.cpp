@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "extended.h"
 
-using Extended = long double;
+namespace {
 
 bool FinitePositive(double x)
 {

@@ -80,11 +80,11 @@ std::optional<FileProblem> WriteDesignFile(const QString& path, const QByteArray
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return ProblemSaving(QStringLiteral("не удалось создать файл"), errno);
-    file.write(bytes);
-    // Qt's commit takes a short last write for success and would put a cut
-    // file in place; flushing first finds it, and the file is dropped unused.
+    // Qt's commit takes a short write for success and would put a cut file in
+    // place: bytes beyond its buffer are written at once and may come up
+    // short, the rest only on the flush. Either way the file is dropped unused.
     errno = 0;
-    if (!file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return ProblemSaving(QStringLiteral("не удалось записать файл"), errno);
     errno = 0;
     if (!file.commit())

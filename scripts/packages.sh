@@ -3,7 +3,7 @@
 
 # Building and running the program.
 build_packages=(
-  cmake g++ make
+  cmake g++ make libboost-dev
   qt6-base-dev libgl-dev libcups2-dev
   fonts-dejavu-core
 )
@@ -18,11 +18,14 @@ test_packages=(
   lintian appstream librsvg2-bin man-db shared-mime-info libxml2-utils
   at-spi2-core python3-pyatspi dbus-x11
   orca
+  g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64
 )
 
 # Installed without what they recommend: Orca's recommends are braille display
-# drivers, and the tests need only its speech log.
-without_recommends=(orca)
+# drivers, and the tests need only its speech log; the cross compilers', qemu's
+# and Wine's would add hundreds of megabytes that console test programs never
+# use.
+without_recommends=(orca g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

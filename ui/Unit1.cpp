@@ -1,12 +1,15 @@
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
+#include <QDate>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -182,7 +185,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     boxes_(boxes),
     printer_(printer),
     decimalSymbol_(std::move(decimalSymbol)),
-    files_(*this, this, boxes_, dialogs)
+    files_(*this, this, boxes_, dialogs),
+    sheets_(this, boxes_, dialogs, printer)
 {
     ui->setupUi(this);
     files_.KeepCaption();
@@ -217,6 +221,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
     notice_ = new SpokenNotice(this);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TForm1::OpenResultsList);
+    AddWindingSheetCommands();
 
     qApp->installEventFilter(this);
     ui->Edit1->setFocus();
@@ -552,6 +557,57 @@ void TForm1::OpenResultsList()
     if (list == nullptr)
         list = new ResultsList(holder);
     list->Open(rows, over, next);
+}
+
+void TForm1::AddWindingSheetCommands()
+{
+    auto* pdf = new QAction(QStringLiteral("&Лист намотки (PDF)…"), this);
+    pdf->setObjectName(QStringLiteral("SheetPdf"));
+    // Not Ctrl+E, which an entry field takes as "end of line".
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    auto* print = new QAction(QStringLiteral("Печать листа намо&тки…"), this);
+    print->setObjectName(QStringLiteral("SheetPrint"));
+    // Held by the window, so the shortcut works before the menu is first opened.
+    addAction(pdf);
+    addAction(print);
+    connect(pdf, &QAction::triggered, this, [this] {
+        if (SheetReady())
+            sheets_.SaveAsPdf(CurrentSheet(), files_.CurrentFile());
+    });
+    connect(print, &QAction::triggered, this, [this] {
+        if (SheetReady())
+            sheets_.Print(CurrentSheet());
+    });
+    // The menu takes them in when it is first opened, not at start.
+    connect(ui->N1, &QMenu::aboutToShow, this, [this, pdf, print] {
+        if (ui->N1->actions().contains(pdf))
+            return;
+        ui->N1->insertAction(ui->Print, pdf);
+        ui->N1->insertAction(ui->NClose, print);
+    });
+}
+
+bool TForm1::SheetReady()
+{
+    if (!designComplete_)
+        boxes_.ShowNotice(
+            QString::fromUtf8(kSheetNeedsCalculation.data(), static_cast<qsizetype>(kSheetNeedsCalculation.size())));
+    return designComplete_;
+}
+
+WindingSheet TForm1::CurrentSheet() const
+{
+    const QDate today = QDate::currentDate();
+    const DesignTexts texts = FieldTexts();
+    std::array<std::string, kCoreEntryCount> coreTexts;
+    for (std::size_t i = 0; i < coreTexts.size(); ++i)
+        coreTexts[i] = texts.core[i].toStdString();
+    return WindingSheetOf({design_,
+                           coreTexts,
+                           SheetDesignName(files_.CurrentFile()).toStdString(),
+                           {today.year(), today.month(), today.day()},
+                           OTCALC_VERSION},
+                          decimalSeparator_);
 }
 
 void TForm1::ReadDecimalSeparator()

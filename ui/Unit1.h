@@ -15,6 +15,7 @@
 #include "focus_keeping_boxes.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"
+#include "winding_sheet_commands.h"
 
 class QKeyEvent;
 class QLabel;
@@ -90,6 +91,10 @@ private:
     void BuildMagneticPage();
     void FocusFirstControlOf(int page);
     void RefreshMagneticPage();
+    // The menu's winding sheet, and whether there is a calculation to make one of.
+    void AddWindingSheetCommands();
+    bool SheetReady();
+    WindingSheet CurrentSheet() const;
     // Whether an entry of page 1 differs from what the last calculation read.
     bool PageOneChanged() const;
     void PageOneEdited();
@@ -120,6 +125,7 @@ private:
     SpokenNotice* notice_ = nullptr;
     bool framePlaced_ = false;
     DesignFiles files_;
+    WindingSheetCommands sheets_;
 };
 
 // Sets a label's text and sizes it to that text, as a caption label does;

@@ -49,6 +49,8 @@ public:
     void OpenRecent(const QString& path);
     void Save();
     void SaveAs();
+    // The file last opened or saved; empty while there is none.
+    const QString& CurrentFile() const { return currentFile_; }
 
     // Called after any entry changed.
     void EntriesEdited();

@@ -12,32 +12,16 @@ constexpr int kTop = 8;
 constexpr int kBottom = 20;
 constexpr int kArrowLength = 12;
 
-} // namespace
-
-FrequencyPlot::FrequencyPlot(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Частотная характеристика"));
-    setMinimumSize(240, 190);
-}
-
-void FrequencyPlot::Show(const std::optional<ResponsePlotFigures>& figures, const QString& description)
-{
-    figures_ = figures;
-    setAccessibleDescription(description);
-    update();
-}
-
 // Where each mark's text goes: rows above the plot, each text on the first
 // row where it meets no other, so that neither a line nor another text
 // crosses it. Returns the number of rows.
-int FrequencyPlot::PlaceMarkTexts(const QRectF& area, std::vector<QRectF>& places) const
+int PlaceMarkTexts(const std::vector<PlotMark>& marks, const QFontMetrics& metrics, const QRectF& area,
+                   std::vector<QRectF>& places)
 {
-    const QFontMetrics metrics(font());
     const int textHeight = metrics.height();
     std::vector<double> rowEnds;
     places.clear();
-    for (const PlotMark& mark : figures_->marks) {
+    for (const PlotMark& mark : marks) {
         const double width = metrics.horizontalAdvance(QString::fromStdString(mark.text))
                              + (mark.place == MarkPlace::Within ? 0 : kArrowLength + 4);
         double left = area.left() + mark.at * area.width() + 3;
@@ -55,29 +39,50 @@ int FrequencyPlot::PlaceMarkTexts(const QRectF& area, std::vector<QRectF>& place
     return static_cast<int>(rowEnds.size());
 }
 
+} // namespace
+
+FrequencyPlot::FrequencyPlot(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Частотная характеристика"));
+    setMinimumSize(240, 190);
+}
+
+void FrequencyPlot::Show(const std::optional<ResponsePlotFigures>& figures, const QString& description)
+{
+    figures_ = figures;
+    setAccessibleDescription(description);
+    update();
+}
+
 void FrequencyPlot::paintEvent(QPaintEvent*)
 {
     if (!figures_)
         return;
-    const ResponsePlotFigures& plot = *figures_;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QFont small = font();
     small.setBold(false);
     painter.setFont(small);
+    PaintFrequencyPlot(painter, rect(), *figures_, palette());
+}
+
+void PaintFrequencyPlot(QPainter& painter, const QRectF& bounds, const ResponsePlotFigures& plot,
+                        const QPalette& colours)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     const int textHeight = painter.fontMetrics().height();
 
     std::vector<QRectF> markTexts;
-    const QRectF across(kLeft, 0, width() - kLeft - kRight, 0);
-    const int rows = PlaceMarkTexts(across, markTexts);
-    const double top = kTop + rows * textHeight + 2;
-    const QRectF area(kLeft, top, width() - kLeft - kRight, height() - top - kBottom);
+    const QRectF across(bounds.left() + kLeft, 0, bounds.width() - kLeft - kRight, 0);
+    const int rows = PlaceMarkTexts(plot.marks, painter.fontMetrics(), across, markTexts);
+    const double top = bounds.top() + kTop + rows * textHeight + 2;
+    const QRectF area(bounds.left() + kLeft, top, bounds.width() - kLeft - kRight, bounds.bottom() - top - kBottom);
     const auto toPoint = [&](double x, double db) {
         return QPointF(area.left() + x * area.width(),
                        area.top() + (plot.topDb - db) / (plot.topDb - plot.bottomDb) * area.height());
     };
 
-    const QPalette& colours = palette();
     painter.fillRect(area, colours.color(QPalette::Base));
 
     painter.setPen(QPen(colours.color(QPalette::Mid), 1, Qt::DotLine));
@@ -91,14 +96,15 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
     for (const PlotTick& tick : plot.frequencyTicks) {
         const QString text = QString::fromStdString(tick.text);
         const int textWidth = painter.fontMetrics().horizontalAdvance(text);
-        const double x = std::clamp(toPoint(tick.at, 0).x() - textWidth / 2.0, 0.0, double(width() - textWidth));
+        const double x =
+            std::clamp(toPoint(tick.at, 0).x() - textWidth / 2.0, bounds.left(), bounds.right() - textWidth);
         painter.drawText(QPointF(x, area.bottom() + textHeight), text);
     }
     for (const PlotTick& tick : plot.levelTicks) {
         const QString text = QString::fromStdString(tick.text);
         const QPointF at = toPoint(0, tick.at);
-        painter.drawText(QRectF(0, at.y() - textHeight / 2.0, kLeft - 4, textHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         text);
+        painter.drawText(QRectF(bounds.left(), at.y() - textHeight / 2.0, kLeft - 4, textHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
     }
 
     // A mark within the plot is a line across it; one past an edge is an
@@ -106,7 +112,7 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
     const QColor markColour = colours.color(QPalette::Link);
     for (std::size_t i = 0; i < plot.marks.size(); ++i) {
         const PlotMark& mark = plot.marks[i];
-        const QRectF place = markTexts[i].translated(0, kTop);
+        const QRectF place = markTexts[i].translated(0, bounds.top() + kTop);
         QRectF text = place;
         painter.setPen(QPen(markColour, 1, Qt::DashLine));
         if (mark.place == MarkPlace::Within) {
@@ -138,4 +144,5 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
     painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
     painter.drawPath(curve);
+    painter.restore();
 }

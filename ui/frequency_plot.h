@@ -7,6 +7,14 @@
 
 #include "response_plot.h"
 
+class QPainter;
+class QPalette;
+
+// Paints the plot within the bounds, in the painter's font and the palette's
+// colours: the user's on screen, black on white on paper.
+void PaintFrequencyPlot(QPainter& painter, const QRectF& bounds, const ResponsePlotFigures& plot,
+                        const QPalette& colours);
+
 // The transformer's frequency response, drawn in the user's palette; it takes
 // no focus and tells a screen reader the cutoffs in its description.
 class FrequencyPlot final : public QWidget {
@@ -23,7 +31,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int PlaceMarkTexts(const QRectF& area, std::vector<QRectF>& places) const;
-
     std::optional<ResponsePlotFigures> figures_;
 };

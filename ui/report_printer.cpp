@@ -4,6 +4,7 @@
 #include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include "russian_qt_words.h"
 
 namespace {
 
@@ -109,6 +112,21 @@ MaybeFailure DefaultReportPrinter::PrintReport(const QString& text, const QFont&
     if (found)
         printer_ = std::move(found);
     return std::nullopt;
+}
+
+DialogPrint DefaultReportPrinter::PrintThroughDialog(QWidget* parent, const QString& documentName,
+                                                     const PrintPages& pages)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setFullPage(true);
+    const RussianQtWords russian;
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return DialogPrint::Cancelled;
+    if (!printer.isValid() || !pages(printer))
+        return DialogPrint::PrinterFailed;
+    return DialogPrint::Printed;
 }
 
 bool PrintPlainText(QPrinter& printer, const QString& text, const QFont& font)

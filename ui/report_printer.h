@@ -2,12 +2,14 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "failure.h"
 #include "report_file.h"
 
 class QPrinter;
+class QWidget;
 
 // The job title under which the report is printed.
 inline QString ReportDocumentName()
@@ -15,12 +17,21 @@ inline QString ReportDocumentName()
     return QString::fromUtf8(kReportFileName);
 }
 
-// Where the window sends the report view's text. Tests replace it so they run
-// without a print spooler.
+// How a print through the print dialog ended.
+enum class DialogPrint { Cancelled, Printed, PrinterFailed };
+
+// Paints a document's pages on a printer that is set up, with the origin at
+// the paper's corner; false when the printer cannot be painted on.
+using PrintPages = std::function<bool(QPrinter& printer)>;
+
+// Where the window sends the report view's text, and documents the user
+// prints through the print dialog. Tests replace it so they run without a
+// print spooler or a dialog.
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
     virtual MaybeFailure PrintReport(const QString& text, const QFont& font) = 0;
+    virtual DialogPrint PrintThroughDialog(QWidget* parent, const QString& documentName, const PrintPages& pages) = 0;
 };
 
 // Prints on the system's default printer, with its own settings and no dialog.
@@ -31,6 +42,8 @@ public:
     DefaultReportPrinter();
     ~DefaultReportPrinter() override;
     MaybeFailure PrintReport(const QString& text, const QFont& font) override;
+    // Qt's print dialog, on the system's default printer at first.
+    DialogPrint PrintThroughDialog(QWidget* parent, const QString& documentName, const PrintPages& pages) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;

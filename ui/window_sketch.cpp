@@ -52,25 +52,31 @@ void WindowSketch::Clear()
 
 SketchLayout WindowSketch::Layout() const
 {
+    return LayoutSketch(figures_, rect());
+}
+
+SketchLayout LayoutSketch(const SketchFigures& figures, const QRectF& area)
+{
     SketchLayout layout;
-    if (!figures_.Drawn())
+    if (!figures.Drawn())
         return layout;
 
-    const double scale = (height() - 2 * kMargin) / std::max(figures_.windowHeight, figures_.stackTop);
-    const double base = height() - kMargin;
+    const double scale = (area.height() - 2 * kMargin) / std::max(figures.windowHeight, figures.stackTop);
+    const double base = area.bottom() - kMargin;
+    const double left = area.left() + kColumnLeft;
     const auto place = [&](const SketchBand& band) {
-        return QRectF(kColumnLeft, base - band.to * scale, kColumnWidth, (band.to - band.from) * scale);
+        return QRectF(left, base - band.to * scale, kColumnWidth, (band.to - band.from) * scale);
     };
 
-    layout.window = place({0, figures_.windowHeight});
-    layout.wall = place(figures_.wall);
+    layout.window = place({0, figures.windowHeight});
+    layout.wall = place(figures.wall);
     for (Winding winding : kWindings)
-        if (const std::optional<SketchWinding>& drawn = figures_.windings[winding])
+        if (const std::optional<SketchWinding>& drawn = figures.windings[winding])
             layout.windings[winding] = place(drawn->band);
-    if (figures_.overflow) {
-        layout.overflow = place(*figures_.overflow);
+    if (figures.overflow) {
+        layout.overflow = place(*figures.overflow);
         layout.overflowMarker = layout.overflow;
-        layout.overflowMarker.moveLeft(kColumnLeft + kColumnWidth + kIron + kMarkerGap);
+        layout.overflowMarker.moveLeft(left + kColumnWidth + kIron + kMarkerGap);
         layout.overflowMarker.setWidth(kMarkerWidth);
     }
     return layout;
@@ -79,14 +85,20 @@ SketchLayout WindowSketch::Layout() const
 void WindowSketch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!figures_.undrawable.empty()) {
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, FromUtf8(figures_.undrawable));
+    PaintWindowSketch(painter, rect(), figures_, palette().color(QPalette::WindowText));
+}
+
+void PaintWindowSketch(QPainter& painter, const QRectF& area, const SketchFigures& figures, const QColor& textColour)
+{
+    painter.setPen(textColour);
+    if (!figures.undrawable.empty()) {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, FromUtf8(figures.undrawable));
         return;
     }
-    if (!figures_.Drawn())
+    if (!figures.Drawn())
         return;
     // A window far lower than the windings may shrink below a pixel; the rest is still drawn.
-    const SketchLayout layout = Layout();
+    const SketchLayout layout = LayoutSketch(figures, area);
 
     painter.fillRect(layout.window.adjusted(-kIron, -kIron, kIron, kIron), QColor(sketch_colour::kIron));
     painter.fillRect(layout.window, QColor(sketch_colour::kWindow));
@@ -94,7 +106,7 @@ void WindowSketch::paintEvent(QPaintEvent*)
 
     for (Winding which : kWindings) {
         const QRectF& winding = layout.windings[which];
-        const std::optional<SketchWinding>& drawn = figures_.windings[which];
+        const std::optional<SketchWinding>& drawn = figures.windings[which];
         if (winding.isEmpty() || !drawn)
             continue;
         const QColor colour = WindingColour(which, drawn->fits);
@@ -116,20 +128,20 @@ void WindowSketch::paintEvent(QPaintEvent*)
     painter.drawLine(QPointF(layout.window.left() - kIron, layout.window.top()),
                      QPointF(layout.window.right() + kIron, layout.window.top()));
 
-    painter.setPen(palette().color(QPalette::WindowText));
-    int y = static_cast<int>(kMargin);
+    painter.setPen(textColour);
+    const double textLeft = area.left() + kTextLeft;
+    double y = area.top() + kMargin;
     const auto line = [&](const QString& text, std::optional<QColor> swatch) {
         if (swatch)
-            painter.fillRect(QRect(static_cast<int>(kTextLeft), y + (kLinePitch - kSwatch) / 2, kSwatch, kSwatch),
-                             *swatch);
-        painter.drawText(QRect(static_cast<int>(kTextLeft) + kSwatch + 6, y, width(), kLinePitch),
+            painter.fillRect(QRectF(textLeft, y + (kLinePitch - kSwatch) / 2.0, kSwatch, kSwatch), *swatch);
+        painter.drawText(QRectF(textLeft + kSwatch + 6, y, area.right() - textLeft, kLinePitch),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         y += kLinePitch;
     };
-    for (const LegendLine& legend : figures_.legend) {
+    for (const LegendLine& legend : figures.legend) {
         std::optional<QColor> swatch;
         if (legend.winding)
-            swatch = WindingColour(*legend.winding, figures_.windings[*legend.winding]->fits);
+            swatch = WindingColour(*legend.winding, figures.windings[*legend.winding]->fits);
         else if (legend.overflow)
             swatch = QColor(sketch_colour::kOverflow);
         else if (legend.wall)

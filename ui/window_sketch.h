@@ -7,6 +7,8 @@
 #include "sketch_figures.h"
 #include "verdict_colour.h"
 
+class QPainter;
+
 // Colours the builder reads the sketch by.
 namespace sketch_colour {
 inline constexpr QRgb kIron = qRgb(160, 160, 160);
@@ -29,6 +31,13 @@ struct SketchLayout {
     QRectF overflow;
     QRectF overflowMarker;
 };
+
+// Where each part of a sketch is drawn within the area.
+SketchLayout LayoutSketch(const SketchFigures& figures, const QRectF& area);
+
+// Paints the sketch within the area, its texts and lines in the given colour:
+// the window's text colour on screen, black on paper.
+void PaintWindowSketch(QPainter& painter, const QRectF& area, const SketchFigures& figures, const QColor& textColour);
 
 // The core window drawn to scale: its height, the bobbin wall and the windings
 // stacked on it, with the legend beside.

@@ -35,6 +35,10 @@ public:
 class NoPrinter final : public ReportPrinter {
 public:
     MaybeFailure PrintReport(const QString&, const QFont&) override { return std::nullopt; }
+    DialogPrint PrintThroughDialog(QWidget*, const QString&, const PrintPages&) override
+    {
+        return DialogPrint::Cancelled;
+    }
 };
 
 void CalculateCommand(benchmark::State& state)

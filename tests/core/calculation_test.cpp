@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculation.h"
+#include "extended.h"
 #include "number_text.h"
 #include "worked_example.h"
 
@@ -82,12 +83,12 @@ TEST(CalculateDesign, WindowHeightDecidesTheVerdictWithAnEqualTotalFitting)
     EXPECT_EQ("verdict2=fits", r.events[12]);
 
     // The total is summed in the extended format and compared with the stored height.
-    const long double total = static_cast<long double>(d.BobbinWall) + d.BuildHeight1 + d.InsulationHeight1;
+    const Extended total = static_cast<Extended>(d.BobbinWall) + d.BuildHeight1 + d.InsulationHeight1;
     double atOrAbove = static_cast<double>(total);
     if (atOrAbove < total)
         atOrAbove = std::nextafter(atOrAbove, 1e9);
     const double below = std::nextafter(atOrAbove, 0.0);
-    ASSERT_LT(static_cast<long double>(below), total);
+    ASSERT_LT(static_cast<Extended>(below), total);
     for (auto [height, verdict] : {std::pair{atOrAbove, "verdict1=fits"}, std::pair{below, "verdict1=too big"}}) {
         d.WindowHeight = height;
         Recorder again;

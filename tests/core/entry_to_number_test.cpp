@@ -29,7 +29,7 @@ protected:
 
 TEST_P(EntryAccepted, ReadsTheValue)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     const Accepted& c = std::get<1>(GetParam());
     const EntryReading reading = EntryToNumber(c.text, c.separator);
     ASSERT_TRUE(std::holds_alternative<double>(reading)) << '"' << c.text << '"';

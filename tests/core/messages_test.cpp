@@ -4,6 +4,7 @@
 
 #include "failure.h"
 #include "io_error.h"
+#include "platform.h"
 #include "process_locale.h"
 
 namespace {
@@ -51,6 +52,8 @@ TEST(ErrorDescription, IsEnglishInEveryLocale)
 {
     for (const char* name : kProcessLocales) {
         ProcessLocale locale(name);
+        if (!locale.available())
+            continue;
         ASSERT_TRUE(locale.installed());
         EXPECT_EQ("No such file or directory", ErrorDescription(ENOENT)) << name;
         EXPECT_EQ("Permission denied", ErrorDescription(EACCES)) << name;

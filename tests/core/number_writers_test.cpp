@@ -60,13 +60,13 @@ protected:
 
 TEST_P(NumberWriters, DisplayText)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     EXPECT_EQ(Example().display, NumberToDisplayText(Example().value, ','));
 }
 
 TEST_P(NumberWriters, DisplayTextWithAPointHasThePointInPlaceOfTheComma)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     std::string expected = Example().display;
     std::replace(expected.begin(), expected.end(), ',', '.');
     EXPECT_EQ(expected, NumberToDisplayText(Example().value, '.'));
@@ -74,7 +74,7 @@ TEST_P(NumberWriters, DisplayTextWithAPointHasThePointInPlaceOfTheComma)
 
 TEST_P(NumberWriters, ReportText)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     EXPECT_EQ(Example().report, NumberToReportText(Example().value));
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <dirent.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 
 #include "calculation.h"
 #include "process_locale.h"
@@ -23,6 +27,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The report's name as a path: the program's names are UTF-8 on every
+// platform, which a plain string is not to Windows.
+const fs::path kReport(u8"Результат.txt");
+
+std::string Utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string ReadBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -31,10 +45,16 @@ std::string ReadBytes(const fs::path& path)
 
 int OpenDescriptors()
 {
+#ifdef _WIN32
+    DWORD count = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &count);
+    return static_cast<int>(count);
+#else
     int count = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
         ++count;
     return count;
+#endif
 }
 
 TransformerDesign CalculatedWorkedExample()
@@ -50,9 +70,10 @@ class ReportFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/otcalc-report-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        dir_ = pattern;
+        std::random_device random;
+        do
+            dir_ = fs::temp_directory_path() / ("otcalc-report-" + std::to_string(random()));
+        while (!fs::create_directory(dir_));
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }
@@ -77,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, ReportFileInLocale, testing::ValuesIn(kProcess
 
 TEST_P(ReportFileInLocale, WorkedExampleMatchesTheFixtureByteForByte)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     ReportFile report;
     ASSERT_FALSE(report.CreateReport());
-    EXPECT_EQ(0u, fs::file_size("Результат.txt")) << "empty until written";
+    EXPECT_EQ(0u, fs::file_size(kReport)) << "empty until written";
     ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
-    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
+    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes(kReport));
 }
 
 TEST_F(ReportFileTest, ASecondReportReplacesTheFirst)
@@ -97,12 +118,12 @@ TEST_F(ReportFileTest, ASecondReportReplacesTheFirst)
     ReportFile second;
     ASSERT_FALSE(second.CreateReport());
     ASSERT_FALSE(second.WriteReport(CalculatedWorkedExample()));
-    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
+    EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes(kReport));
 }
 
 TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
 {
-    fs::create_directory("Результат.txt");
+    fs::create_directory(kReport);
     fs::create_directory("dir");
     std::ofstream("plain") << "x";
     const std::pair<std::string, std::string> cases[] = {
@@ -126,6 +147,9 @@ TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
 // never into a FIFO or a device, and trying must not block.
 TEST_F(ReportFileTest, OnlyARegularFileIsWritten)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the kinds of file planted here, FIFOs, links and devices, are POSIX's";
+#else
     std::ofstream("target") << "kept";
     const fs::path missingTarget = dir_ / "nowhere";
     struct Case {
@@ -163,12 +187,16 @@ TEST_F(ReportFileTest, OnlyARegularFileIsWritten)
     EXPECT_EQ("kept", ReadBytes("target"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(missingTarget)));
     EXPECT_EQ(before, OpenDescriptors());
+#endif
 }
 
 // A FIFO with a reader opens at once; it is refused all the same, and the
 // reader sees nothing.
 TEST_F(ReportFileTest, AFifoWithAReaderIsRefused)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs";
+#else
     ASSERT_EQ(0, mkfifo("Результат.txt", 0600));
     const int reader = ::open("Результат.txt", O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -179,10 +207,14 @@ TEST_F(ReportFileTest, AFifoWithAReaderIsRefused)
     char byte = 0;
     EXPECT_EQ(0, ::read(reader, &byte, 1));
     ::close(reader);
+#endif
 }
 
 TEST_F(ReportFileTest, AWorkingDirectoryThatIsGoneIsAnInvalidFilename)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not remove a process's working directory";
+#endif
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(dir_ / "gone");
@@ -194,9 +226,12 @@ TEST_F(ReportFileTest, AWorkingDirectoryThatIsGoneIsAnInvalidFilename)
 }
 
 // The process's file size limit stands in for a full disk: like one, it
-// refuses the buffered bytes only when they reach the file on close.
-TEST_F(ReportFileTest, AFullDiskIsNoticedWhenTheFileIsClosed)
+// takes the bytes up to the limit and refuses the rest.
+TEST_F(ReportFileTest, AFullDiskIsAnIoError)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit to stand in for a full disk";
+#else
     const int before = OpenDescriptors();
     rlimit previous{};
     ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &previous));
@@ -218,6 +253,7 @@ TEST_F(ReportFileTest, AFullDiskIsNoticedWhenTheFileIsClosed)
     EXPECT_EQ("I/O error 27", written->message);
     EXPECT_EQ(100u, fs::file_size("Результат.txt"));
     EXPECT_EQ(before, OpenDescriptors());
+#endif
 }
 
 TEST_F(ReportFileTest, FailingCalculationsLeaveTheFileEmptyAndNoDescriptorOpen)
@@ -231,12 +267,12 @@ TEST_F(ReportFileTest, FailingCalculationsLeaveTheFileEmptyAndNoDescriptorOpen)
         ASSERT_TRUE(CalculateDesign(zeros, s));
     }
     EXPECT_EQ(before, OpenDescriptors());
-    EXPECT_EQ(0u, fs::file_size("Результат.txt"));
+    EXPECT_EQ(0u, fs::file_size(kReport));
 }
 
 TEST_F(ReportFileTest, ReadBackDecodesAndSplitsAtEveryLineEnd)
 {
-    std::ofstream("Результат.txt", std::ios::binary) << "\xC7\xE0\xE4\xE0\r\nab\rcd\nef\r\n\r\nlast";
+    std::ofstream(kReport, std::ios::binary) << "\xC7\xE0\xE4\xE0\r\nab\rcd\nef\r\n\r\nlast";
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<ReportText>(read));
     const std::vector<std::string> expected{"Зада", "ab", "cd", "ef", "", "last"};
@@ -248,7 +284,7 @@ TEST_F(ReportFileTest, ReadBackOfManyUndefinedBytesTakesLinearTime)
     // 0x98 has no character in Windows-1251. A decoder that copies the rest of
     // the buffer at each one would not finish this within the test's time.
     const size_t count = size_t{1} << 20;
-    std::ofstream("Результат.txt", std::ios::binary) << "\xC0" + std::string(count, '\x98') + "\xFF";
+    std::ofstream(kReport, std::ios::binary) << "\xC0" + std::string(count, '\x98') + "\xFF";
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<ReportText>(read));
     const auto& lines = std::get<ReportText>(read).lines;
@@ -277,10 +313,10 @@ TEST_F(ReportFileTest, ReadBackOfTheWrittenReportGivesItsTwentyFourLines)
 
 TEST_P(ReportFileInLocale, ReadBackOpenFailureNamesTheFullPathAndTheCauseInEnglish)
 {
-    ASSERT_TRUE(locale_.installed());
+    OTCALC_ASSERT_LOCALE(locale_);
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<Failure>(read));
-    EXPECT_EQ("Cannot open file \"" + (fs::current_path() / "Результат.txt").string() + "\". No such file or directory",
+    EXPECT_EQ("Cannot open file \"" + Utf8(fs::current_path() / kReport) + "\". No such file or directory",
               std::get<Failure>(read).message);
 }
 

@@ -240,14 +240,23 @@ TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
 }
 
 // Any trap of division by zero, invalid operation or overflow ends the test run.
+// Only the GNU C library can turn the traps on; elsewhere the figures'
+// finiteness is all that is checked.
 class FloatingPointTraps {
 public:
     FloatingPointTraps()
     {
+#ifdef __GLIBC__
         feclearexcept(FE_ALL_EXCEPT);
         feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+#endif
     }
-    ~FloatingPointTraps() { fedisableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW); }
+    ~FloatingPointTraps()
+    {
+#ifdef __GLIBC__
+        fedisableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+#endif
+    }
     FloatingPointTraps(const FloatingPointTraps&) = delete;
     FloatingPointTraps& operator=(const FloatingPointTraps&) = delete;
 };

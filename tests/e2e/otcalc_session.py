@@ -38,7 +38,7 @@ REPORT_NAME = "Результат.txt"
 # in this order; arrow keys skip separators, so the index is all we need.
 FILE_MENU_AT = (20, 10)
 FILE_MENU_ITEMS = ("Новый расчет", "Открыть…", "Последние расчеты", "Сохранить", "Сохранить как…",
-                   "Печать", "Выход")
+                   "Лист намотки (PDF)…", "Печать", "Печать листа намотки…", "Выход")
 
 LOCALES = {",": "ru_RU.UTF-8", ".": "C.UTF-8"}
 

@@ -1,14 +1,12 @@
 // Designs saved and opened through the menu: the file as written, the round
 // trip under each decimal symbol and across them, files that cannot be opened,
 // and saves that fail.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QTabWidget>
-#include <csignal>
 
 #include "core_page.h"
 #include "design_format.h"
@@ -16,14 +14,6 @@
 #include "ui_test_support.h"
 
 namespace {
-
-QStringList CoreExample(const QString& symbol)
-{
-    return {QStringLiteral("25"),   QStringLiteral("150"),
-            QStringLiteral("1000"), QLatin1Char('1') + symbol + QLatin1Char('2'),
-            QStringLiteral("1500"), QLatin1Char('0') + symbol + QLatin1Char('1'),
-            QStringLiteral("1"),    QString()};
-}
 
 QLineEdit* CoreField(const WindowUnderTest& t, std::size_t row)
 {
@@ -507,20 +497,10 @@ void DesignFileTest::failedSaves()
     const QStringList filesBefore = QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
     t.dialogs.answer = target;
-    if (place == QLatin1String("full")) {
-        // The file may grow no further than a few bytes, as on a full disk;
-        // root is held to this too.
-        rlimit previous{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        const rlimit tight{16, previous.rlim_max};
-        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
+    if (place == QLatin1String("full"))
+        TriggerOnAFullDisk(t.control<QAction>("SaveAs"));
+    else
         t.control<QAction>("SaveAs")->trigger();
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousSignal);
-    } else {
-        t.control<QAction>("SaveAs")->trigger();
-    }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QStringList errors = t.texts(ShownBox::Error);

@@ -6,6 +6,9 @@
 // recorders in place of the real boxes and printer, and a guard that fails a
 // test which leaves a modal box open instead of letting it hang the run.
 
+#include <sys/resource.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStringList>
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <csignal>
 #include <memory>
 #include <variant>
 
@@ -123,6 +128,31 @@ inline QStringList WorkedExample(const QString& symbol = QStringLiteral(","))
     return texts;
 }
 
+// The worked example's entries on the page of the core, with the given decimal
+// symbol, in the order of kCoreEntryRows; the gap is left to be sized.
+inline QStringList CoreExample(const QString& symbol)
+{
+    return {QStringLiteral("25"),   QStringLiteral("150"),
+            QStringLiteral("1000"), QLatin1Char('1') + symbol + QLatin1Char('2'),
+            QStringLiteral("1500"), QLatin1Char('0') + symbol + QLatin1Char('1'),
+            QStringLiteral("1"),    QString()};
+}
+
+// Triggers the action with no file allowed to grow beyond a few bytes, as on
+// a full disk; root is held to this too.
+inline void TriggerOnAFullDisk(QAction* action)
+{
+    rlimit previous{};
+    if (getrlimit(RLIMIT_FSIZE, &previous) != 0)
+        qFatal("cannot read the file size limit");
+    const rlimit tight{16, previous.rlim_max};
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    action->trigger();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+}
+
 // The result column: each value label with its caption and what it shows,
 // verdicts last.
 struct ResultColumnRow {
@@ -196,6 +226,22 @@ public:
         jobs.append({text, font});
         return answer;
     }
+
+    // Prints through the dialog into this PDF file, as if the user had chosen
+    // a PDF printer; an empty name stands for Cancel.
+    QString dialogFile;
+    QStringList dialogDocuments;
+    DialogPrint PrintThroughDialog(QWidget*, const QString& documentName, const PrintPages& pages) override
+    {
+        dialogDocuments.append(documentName);
+        if (dialogFile.isEmpty())
+            return DialogPrint::Cancelled;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dialogFile);
+        printer.setFullPage(true);
+        return pages(printer) ? DialogPrint::Printed : DialogPrint::PrinterFailed;
+    }
 };
 
 // Answers each file dialog with the file set here, an empty one for Cancel.
@@ -213,6 +259,11 @@ public:
         return answer;
     }
     QString FileToSave(QWidget*, const QString& proposed) override
+    {
+        asked.append({true, proposed});
+        return answer;
+    }
+    QString SheetFileToSave(QWidget*, const QString& proposed) override
     {
         asked.append({true, proposed});
         return answer;

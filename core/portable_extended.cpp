@@ -1,0 +1,132 @@
+#include "portable_extended.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using Number = PortableExtended::Number;
+using Backend = Number::backend_type;
+
+constexpr int kBits = 64;
+
+bool IsSpecial(const Backend& b)
+{
+    return b.exponent() > Backend::max_exponent; // zero, infinite or not a number
+}
+
+std::uint64_t Significand(const Backend& b)
+{
+    const auto* limbs = b.bits().limbs();
+    if constexpr (sizeof(*limbs) >= sizeof(std::uint64_t))
+        return static_cast<std::uint64_t>(limbs[0]);
+    else
+        return static_cast<std::uint64_t>(limbs[0]) | static_cast<std::uint64_t>(limbs[1]) << 32;
+}
+
+// significand (leading bit set) × 2^(exponent - 63)
+Number Make(bool negative, std::uint64_t significand, int exponent)
+{
+    Number n;
+    n.backend().bits() = static_cast<boost::ulong_long_type>(significand);
+    n.backend().exponent() = static_cast<Backend::exponent_type>(exponent);
+    n.backend().sign() = negative;
+    return n;
+}
+
+} // namespace
+
+Number PortableExtended::FromDouble(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const bool negative = bits >> 63 != 0;
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF || (biased == 0 && fraction == 0))
+        return Number(x);
+    if (biased == 0) {
+        const int lead = 63 - std::countl_zero(fraction);
+        return Make(negative, fraction << (63 - lead), lead - 1074);
+    }
+    return Make(negative, (fraction | std::uint64_t{1} << 52) << 11, biased - 1023);
+}
+
+double PortableExtended::ToDouble(const Number& n)
+{
+    const Backend& b = n.backend();
+    if (IsSpecial(b))
+        return n.convert_to<double>();
+    const int exponent = b.exponent();
+    if (exponent > 1023)
+        return b.sign() ? -HUGE_VAL : HUGE_VAL;
+    // Bits below a double's last place, more of them for a subnormal result.
+    const int dropped = exponent >= -1022 ? kBits - 53 : kBits - 53 + (-1022 - exponent);
+    if (dropped > kBits)
+        return b.sign() ? -0.0 : 0.0;
+    const std::uint64_t significand = Significand(b);
+    std::uint64_t kept = dropped == kBits ? 0 : significand >> dropped;
+    const std::uint64_t rest = dropped == kBits ? significand : significand & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    if (rest > half || (rest == half && (kept & 1) != 0))
+        ++kept;
+    // Exact: at most 54 bits, scaled into the double range or to infinity.
+    const double magnitude = std::ldexp(static_cast<double>(kept), exponent - (kBits - 1) + dropped);
+    return b.sign() ? -magnitude : magnitude;
+}
+
+// Boost 1.74 gets a difference wrong when the smaller operand's leading bit
+// lies 65 places below the larger one's: the result must be the larger
+// operand, or for a power of two its lower neighbour, rounded to nearest.
+Number PortableExtended::Sum(const Number& a, const Number& b)
+{
+    if (IsSpecial(a.backend()) || IsSpecial(b.backend()) || a.backend().sign() == b.backend().sign())
+        return a + b;
+    const bool aLarger = a.backend().exponent() > b.backend().exponent();
+    const Number& large = aLarger ? a : b;
+    const Number& small = aLarger ? b : a;
+    const int exponent = large.backend().exponent();
+    const int gap = exponent - small.backend().exponent();
+    if (gap < 65)
+        return a + b;
+    const bool powerOfTwo = Significand(large.backend()) == std::uint64_t{1} << 63;
+    const bool half = Significand(small.backend()) == std::uint64_t{1} << 63 && gap == 65;
+    if (!powerOfTwo || gap > 65 || half)
+        return large;
+    // Nearer to the value below the power of two than to the power itself.
+    return Make(large.backend().sign(), ~std::uint64_t{0}, exponent - 1);
+}
+
+Number PortableExtended::SquareRoot(const Number& x)
+{
+#ifdef __SIZEOF_INT128__
+    const Backend& b = x.backend();
+    if (IsSpecial(b) || b.sign())
+        return boost::multiprecision::sqrt(x);
+    // x = m × 2^(e - 63) = w × 2^(2k) with w = m × 2^64 or m × 2^63, whose
+    // root has exactly 64 bits.
+    const int exponent = b.exponent();
+    const int shift = (exponent - 63) % 2 == 0 ? 64 : 63;
+    const unsigned __int128 wide = static_cast<unsigned __int128>(Significand(b)) << shift;
+    const int k = (exponent - 63 - shift) / 2;
+    // A double's root is off by up to about a thousand units; one Newton step
+    // brings it within one, from above, and the exact integer root follows.
+    const auto estimate = static_cast<unsigned __int128>(std::sqrt(static_cast<double>(wide)));
+    const unsigned __int128 newton = (estimate + wide / estimate) / 2;
+    std::uint64_t root = newton > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(newton);
+    const auto square = [](std::uint64_t r) { return static_cast<unsigned __int128>(r) * r; };
+    while (square(root) > wide)
+        --root;
+    while (wide - square(root) >= 2 * static_cast<unsigned __int128>(root) + 1)
+        ++root;
+    // Rounded to nearest: above root + 1/2 exactly when the remainder exceeds
+    // the root; an exact half is impossible.
+    if (wide - square(root) > root)
+        ++root;
+    return Make(false, root, k + 63);
+#else
+    return boost::multiprecision::sqrt(x);
+#endif
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core_page.h"
+#include "response_plot.h"
+#include "sketch_figures.h"
+#include "transformer_design.h"
+
+// The one page a builder takes to the winding bench: what to wind, layer by
+// layer, the spacer to cut and what the transformer will do, every text worded
+// here so that the window only lays the page out and paints it.
+
+// A line of the sheet: a caption and its figure, "—" where the figure is not
+// formed; the note says why not, or which side a figure the builder acts on
+// errs on.
+struct SheetLine {
+    std::string caption;
+    std::string text;
+    std::string note;
+    bool operator==(const SheetLine&) const = default;
+};
+
+struct SheetSection {
+    std::string title;
+    std::vector<SheetLine> lines;
+};
+
+struct WindingSheet {
+    std::string title; // "Лист намотки: <name>"
+    std::string date;  // "Дата: 15.12.2026"
+    SheetSection entries;
+    // The windings in the order they are wound, what lies between them, and
+    // whether both fit together.
+    std::vector<SheetSection> winding;
+    SheetSection core;
+    SheetSection expected;
+    SketchFigures sketch;
+    std::optional<ResponsePlotFigures> plot;
+    std::string plotCaption; // the cutoffs, or why there is no plot
+    std::string footer;
+};
+
+struct SheetDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// What a sheet is made from: a calculation that ran all of its steps, the
+// texts of the page of the core's entries, the design's name (empty when it
+// has none), the day, and the program's version.
+struct SheetSource {
+    const TransformerDesign& design;
+    const std::array<std::string, kCoreEntryCount>& coreTexts;
+    std::string name;
+    SheetDate date;
+    std::string version;
+};
+
+WindingSheet WindingSheetOf(const SheetSource& source, char decimalSeparator);
+
+// Said when a sheet is asked for with no complete calculation to make it of.
+inline constexpr std::string_view kSheetNeedsCalculation =
+    "Сначала выполните расчет: лист намотки составляется по последнему полному расчету.";
+
+// Every line of the sheet as "caption: text", section by section, for a
+// reader that checks what the page holds.
+std::vector<std::string> SheetLineTexts(const WindingSheet& sheet);

@@ -1,0 +1,211 @@
+// Where long double is the x87 format, the software type and the exact decimal
+// reader are checked against the hardware and the C library bit for bit, so a
+// platform that has only the software type computes the same figures.
+#include <gtest/gtest.h>
+
+#include "decimal_extended.h"
+#include "extended.h"
+
+#ifdef OTCALC_NATIVE_EXTENDED
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "portable_extended.h"
+
+namespace {
+
+// The ten bytes of the x87 format; the rest of a long double is padding.
+bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+long double Native(const PortableExtended& x)
+{
+    return static_cast<long double>(x);
+}
+
+// Significands of 64 random bits, scaled across the range the figures reach and
+// to where a double runs out at both ends.
+class RandomExtended {
+public:
+    long double Next()
+    {
+        const std::uint64_t significand = bits_(engine_) | (std::uint64_t{1} << 63);
+        int exponent = 0;
+        switch (engine_() % 4) {
+        case 0: exponent = static_cast<int>(engine_() % 80) - 40; break;
+        case 1: exponent = static_cast<int>(engine_() % 2200) - 1100; break;
+        case 2: exponent = -1140 + static_cast<int>(engine_() % 80); break; // below the normal doubles
+        default: exponent = 1000 + static_cast<int>(engine_() % 30); break; // near the largest double
+        }
+        const long double x = std::ldexp(static_cast<long double>(significand), exponent - 63);
+        return engine_() % 2 ? -x : x;
+    }
+
+    // Values that hold only a double's bits, as the record's fields do.
+    double NextDouble()
+    {
+        double x = 0;
+        do
+            x = static_cast<double>(Next());
+        while (!std::isfinite(x));
+        return x;
+    }
+
+private:
+    std::mt19937_64 engine_{20261215};
+    std::uniform_int_distribution<std::uint64_t> bits_;
+};
+
+TEST(PortableExtended, EveryOperationRoundsAsTheHardwareDoes)
+{
+    RandomExtended random;
+    for (int i = 0; i < 200000; ++i) {
+        const long double a = i % 2 ? random.Next() : random.NextDouble();
+        const long double b = i % 3 ? random.Next() : random.NextDouble();
+        const PortableExtended pa(a);
+        const PortableExtended pb(b);
+        ASSERT_TRUE(SameBits(a + b, Native(pa + pb))) << a << " + " << b;
+        ASSERT_TRUE(SameBits(a - b, Native(pa - pb))) << a << " - " << b;
+        ASSERT_TRUE(SameBits(a * b, Native(pa * pb))) << a << " * " << b;
+        // The figures never divide by zero: that stops the run first.
+        if (b != 0) {
+            ASSERT_TRUE(SameBits(a / b, Native(pa / pb))) << a << " / " << b;
+        }
+        ASSERT_TRUE(SameBits(std::sqrt(std::fabs(a)), Native(sqrt(abs(pa))))) << "sqrt " << a;
+        ASSERT_EQ(a < b, pa < pb);
+        ASSERT_EQ(a == b, pa == pb);
+    }
+}
+
+TEST(PortableExtended, DifferencesAroundTheLastBitRoundAsTheHardwareDoes)
+{
+    // A power of two has a closer neighbour below than above, and a tie at
+    // half of that neighbour's distance.
+    for (const long double large : {1.0L, 0x1.8p3L, 0x1.fffffffffffffffep-2L})
+        for (int gap = 62; gap <= 68; ++gap)
+            for (const long double significand : {1.0L, 0x1.0000000000000002p0L, 1.5L, 0x1.fffffffffffffffep0L})
+                for (const long double sign : {1.0L, -1.0L}) {
+                    const long double small = sign * std::ldexp(significand, -gap);
+                    const PortableExtended pl(large);
+                    const PortableExtended ps(small);
+                    EXPECT_TRUE(SameBits(large - small, Native(pl - ps))) << large << " - " << small;
+                    EXPECT_TRUE(SameBits(small - large, Native(ps - pl))) << small << " - " << large;
+                    EXPECT_TRUE(SameBits(large + small, Native(pl + ps))) << large << " + " << small;
+                }
+}
+
+TEST(PortableExtended, StoringAsADoubleRoundsAsTheHardwareDoes)
+{
+    RandomExtended random;
+    for (int i = 0; i < 200000; ++i) {
+        const long double x = random.Next();
+        ASSERT_TRUE(SameBits(static_cast<double>(x), static_cast<double>(PortableExtended(x)))) << x;
+    }
+    // Halfway between two doubles, at both ends of the range and at the smallest subnormal.
+    for (const long double x : {0x1.00000000000008p0L, 0x1.00000000000018p0L, 0x1.fffffffffffff8p1023L, 0x1p-1075L,
+                                0x1.8p-1075L, 0x1.8p-1074L, 0x1.00000000000008p-1022L, 0x1p-1076L})
+        for (const long double signedX : {x, -x})
+            EXPECT_TRUE(SameBits(static_cast<double>(signedX), static_cast<double>(PortableExtended(signedX))))
+                << signedX;
+}
+
+// Decimal texts near values the format cannot tell apart, where reading digit
+// by digit or cutting the text short rounds the wrong way.
+class RandomDecimal {
+public:
+    std::string Digits(size_t count)
+    {
+        std::string digits;
+        for (size_t i = 0; i < count; ++i)
+            digits += static_cast<char>('0' + engine_() % 10);
+        return digits;
+    }
+
+    // The exact decimal of a point halfway between two neighbouring values of
+    // 64 bits, nudged by a unit in a far digit or not at all.
+    std::pair<std::string, int> NearHalfway()
+    {
+        using boost::multiprecision::cpp_int;
+        const cpp_int odd = (cpp_int(engine_() | (std::uint64_t{1} << 63)) << 1) | 1; // 65 bits
+        const int exponentOfTwo = static_cast<int>(engine_() % 400) - 260;
+        cpp_int digits = odd;
+        int exponentOfTen = 0;
+        if (exponentOfTwo >= 0)
+            digits <<= exponentOfTwo;
+        else {
+            digits *= boost::multiprecision::pow(cpp_int(5), static_cast<unsigned>(-exponentOfTwo));
+            exponentOfTen = exponentOfTwo;
+        }
+        std::string text = digits.str();
+        switch (engine_() % 3) {
+        case 0: break;
+        case 1:
+            text += "00000000000000000000001";
+            exponentOfTen -= 23;
+            break;
+        default: {
+            // Just below: one less in the last digit, then nines.
+            const cpp_int less = cpp_int(text) - 1;
+            text = less.str() + "99999999999999999999";
+            exponentOfTen -= 20;
+        }
+        }
+        return {text, exponentOfTen};
+    }
+
+    unsigned Next() { return static_cast<unsigned>(engine_()); }
+
+private:
+    std::mt19937_64 engine_{4932};
+};
+
+long double LibraryReading(bool negative, const std::string& digits, int exponent)
+{
+    const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    return std::strtold(text.c_str(), nullptr);
+}
+
+TEST(DecimalToExtended, AgreesWithTheCLibraryOnTextsThatAreHardToRound)
+{
+    RandomDecimal random;
+    for (int i = 0; i < 20000; ++i) {
+        const auto [digits, exponent] = random.NearHalfway();
+        const bool negative = random.Next() % 2;
+        const long double expected = LibraryReading(negative, digits, exponent);
+        ASSERT_TRUE(SameBits(expected, DecimalToExtended(negative, digits, exponent))) << digits << "e" << exponent;
+    }
+}
+
+TEST(DecimalToExtended, AgreesWithTheCLibraryAcrossTheRange)
+{
+    RandomDecimal random;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string digits = random.Digits(1 + random.Next() % 40);
+        const int exponent = static_cast<int>(random.Next() % 9900) - 4950;
+        const long double expected = LibraryReading(false, digits, exponent);
+        const long double read = DecimalToExtended(false, digits, exponent);
+        // Below the normal range the reader gives zero, which is that value as a double.
+        if (std::fabs(expected) < 0x1p-16382L)
+            ASSERT_EQ(0.0, static_cast<double>(read)) << digits << "e" << exponent;
+        else
+            ASSERT_TRUE(SameBits(expected, read)) << digits << "e" << exponent;
+    }
+}
+
+} // namespace
+
+#endif

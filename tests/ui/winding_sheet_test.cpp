@@ -1,0 +1,295 @@
+// The winding sheet from the menu: the PDF file as a reader finds it, under
+// each decimal symbol; the file proposed; a write that fails; and the same page
+// printed through the print dialog.
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include "core_page.h"
+#include "ui_test_support.h"
+#include "winding_sheet.h"
+
+namespace {
+
+void TypeDesign(const WindowUnderTest& t, const QString& symbol, const QString& interfaces = QStringLiteral("1"))
+{
+    t.typeEntries(WorkedExample(symbol));
+    t.control<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    QStringList core = CoreExample(symbol);
+    core[qsizetype(CoreEntry::Interfaces)] = interfaces;
+    for (std::size_t i = 0; i < kCoreEntryRows.size(); ++i)
+        t.control<QLineEdit>(std::string(kCoreEntryRows[i].key).c_str())->setText(core[qsizetype(i)]);
+    t.control<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    t.calculate();
+}
+
+// A poppler tool's output, or a failed test when the tool fails.
+QString Run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page's text row by row, as it stands on the paper, with every run of
+// blanks made one.
+QString PageText(const QString& pdf)
+{
+    QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+// Whether the reader finds each line, caption then figure on one row, in
+// this order.
+bool HoldsInOrder(const QString& text, const QStringList& lines)
+{
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        const qsizetype at = text.indexOf(line, from);
+        if (at < 0) {
+            qWarning("not on the page, or out of order: %s", qPrintable(line));
+            return false;
+        }
+        from = at + line.size();
+    }
+    return true;
+}
+
+QString With(QString text, const QString& symbol)
+{
+    return text.replace(QRegularExpression(QStringLiteral("(\\d),(\\d)")),
+                        QStringLiteral("\\1") + symbol + QStringLiteral("\\2"));
+}
+
+} // namespace
+
+class WindingSheetTest : public UiTestCase {
+    Q_OBJECT
+
+private slots:
+    void pdfHoldsTheLinesToWind_data();
+    void pdfHoldsTheLinesToWind();
+    void onlyAfterACompleteCalculation();
+    void proposedBesideTheDesign();
+    void failedWrites_data();
+    void failedWrites();
+    void printedThroughTheDialog();
+};
+
+void WindingSheetTest::pdfHoldsTheLinesToWind_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("interfaces");
+    QTest::addColumn<QStringList>("lines"); // written with a comma
+
+    const QStringList winding = {
+        QStringLiteral("Витков намотать 2236"),
+        QStringLiteral("Провод купить 0,200 мм (R20), AWG 32 (0,202 мм)"),
+        QStringLiteral("Витков в слое 175"),
+        QStringLiteral("Слоёв 13"),
+        QStringLiteral("Полных слоёв 12 по 175 вит."),
+        QStringLiteral("Последний слой 136 вит."),
+        QStringLiteral("Витков намотать 98"),
+        QStringLiteral("Провод купить 0,630 мм (R20), AWG 22 (0,644 мм)"),
+        QStringLiteral("Витков в слое 62"),
+        QStringLiteral("Слоёв 2"),
+        QStringLiteral("Полных слоёв 1 по 62 вит."),
+        QStringLiteral("Последний слой 36 вит."),
+        QStringLiteral("Прокладка (вырезать) 0,126 мм"),
+    };
+    QStringList one = winding;
+    one << QStringLiteral("Индуктивность 1 об-ки L1 15,6 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 12,6 Гц")
+        << QStringLiteral("Верхняя частота −3 дБ fв 28,9 кГц");
+    QStringList two = winding;
+    two.insert(6, QStringLiteral("Секций 3"));
+    two << QStringLiteral("Индуктивность 1 об-ки L1 15,6 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 12,6 Гц")
+        << QStringLiteral("Верхняя частота −3 дБ fв 110 кГц");
+
+    for (const QString& symbol : {QStringLiteral(","), QStringLiteral(".")}) {
+        QTest::addRow("k = 1, decimal %s", qPrintable(symbol)) << symbol << QStringLiteral("1") << one;
+        QTest::addRow("k = 2, decimal %s", qPrintable(symbol)) << symbol << QStringLiteral("2") << two;
+    }
+}
+
+// Saved from an entry field with the keyboard, as a builder does.
+void WindingSheetTest::pdfHoldsTheLinesToWind()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QString, interfaces);
+    QFETCH(QStringList, lines);
+
+    WindowUnderTest t(symbol);
+    TypeDesign(t, symbol, interfaces);
+    const QString file = InWorkingDir(QStringLiteral("sheet.pdf"));
+    t.dialogs.answer = file;
+    t.edit(3)->setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(t.edit(3), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(t.boxes.shown, QList<ShownBox>());
+    QVERIFY(QFileInfo(file).isFile());
+    qInfo("sheet of %lld bytes, asked for and written in %lld ms", QFileInfo(file).size(), elapsed);
+
+    const QString info = Run(QStringLiteral("pdfinfo"), {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QString fonts = Run(QStringLiteral("pdffonts"), {file});
+    QVERIFY2(!fonts.contains(QRegularExpression(QStringLiteral(" no +(yes|no) +(yes|no) +\\d"))), qPrintable(fonts));
+
+    const QString text = PageText(file);
+    QStringList expected;
+    for (const QString& line : lines)
+        expected.append(With(line, symbol));
+    QVERIFY2(HoldsInOrder(text, expected), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Лист намотки: Без имени")));
+    QVERIFY(text.contains(QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    QVERIFY(text.contains(QStringLiteral("Составлено программой otcalc ")));
+    const QString other = symbol == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    QVERIFY2(!text.contains(QStringLiteral("0") + other + QStringLiteral("126")), qPrintable(text));
+}
+
+void WindingSheetTest::onlyAfterACompleteCalculation()
+{
+    WindowUnderTest t;
+    auto* pdf = t.control<QAction>("SheetPdf");
+    auto* print = t.control<QAction>("SheetPrint");
+    const QString notice = QString::fromUtf8(kSheetNeedsCalculation.data());
+    // Whether the command went on to ask for a file or a printer; when it
+    // did not, it said why in a notice.
+    const auto askedFor = [&](QAction* action) {
+        t.boxes.shown.clear();
+        const qsizetype before = t.dialogs.asked.size() + t.printer.dialogDocuments.size();
+        action->trigger();
+        const bool asked = t.dialogs.asked.size() + t.printer.dialogDocuments.size() > before;
+        if (!asked && t.boxes.shown != QList<ShownBox>{{ShownBox::Notice, notice}})
+            qWarning("no notice: %s", toString(t.boxes.shown.value(0)));
+        return asked;
+    };
+    QVERIFY(!askedFor(pdf));
+    QVERIFY(!askedFor(print));
+    QCOMPARE(t.boxes.shown, QList<ShownBox>({{ShownBox::Notice, notice}}));
+
+    // The menu takes the commands in when it is first opened, each after its
+    // kin: the PDF after the designs, its printing after the report's.
+    auto* menu = t.control<QMenu>("N1");
+    QVERIFY(!menu->actions().contains(pdf));
+    Q_EMIT menu->aboutToShow();
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.indexOf(pdf), items.indexOf(t.control<QAction>("SaveAs")) + 1);
+    QCOMPARE(items.indexOf(print), items.indexOf(t.control<QAction>("Print")) + 1);
+    QCOMPARE(pdf->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+
+    TypeDesign(t, QStringLiteral(","));
+    QVERIFY(askedFor(pdf));
+    QVERIFY(askedFor(print));
+    t.control<QAction>("New")->trigger();
+    QVERIFY(!askedFor(pdf));
+    // A calculation that stops on a fault makes no sheet either.
+    TypeDesign(t, QStringLiteral(","));
+    t.edit(1)->setText(QStringLiteral("0"));
+    t.edit(2)->setText(QStringLiteral("0"));
+    t.calculate();
+    QVERIFY(!askedFor(pdf));
+}
+
+void WindingSheetTest::proposedBesideTheDesign()
+{
+    WindowUnderTest t;
+    TypeDesign(t, QStringLiteral(","));
+    t.dialogs.answer.clear();
+    t.control<QAction>("SheetPdf")->trigger();
+    QCOMPARE(t.dialogs.asked.last().proposed, InWorkingDir(QStringLiteral("Лист намотки.pdf")));
+
+    QVERIFY(QDir::current().mkdir(QStringLiteral("designs")));
+    t.dialogs.answer = InWorkingDir(QStringLiteral("designs/Усилитель 6П14П.otcalc"));
+    t.control<QAction>("SaveAs")->trigger();
+    t.dialogs.answer = InWorkingDir(QStringLiteral("sheet.pdf"));
+    t.control<QAction>("SheetPdf")->trigger();
+    QCOMPARE(t.dialogs.asked.last().proposed, InWorkingDir(QStringLiteral("designs/Усилитель 6П14П.pdf")));
+    QVERIFY(PageText(t.dialogs.answer).contains(QStringLiteral("Лист намотки: Усилитель 6П14П")));
+    QCOMPARE(t.boxes.shown, QList<ShownBox>());
+}
+
+void WindingSheetTest::failedWrites_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in the way") << "folder"
+                                         << "на месте файла папка.";
+    QTest::newRow("a full disk") << "full"
+                                 << "не удалось записать файл";
+}
+
+// The box names the file, and an earlier file of that name stays whole.
+void WindingSheetTest::failedWrites()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+
+    WindowUnderTest t;
+    TypeDesign(t, QStringLiteral(","));
+    const QString target = InWorkingDir(QStringLiteral("sheet.pdf"));
+    const QByteArray earlierBytes = "an earlier sheet, kept byte for byte";
+    const QString earlier = place == QLatin1String("folder") ? target + QStringLiteral("/inside") : target;
+    if (place == QLatin1String("folder"))
+        QVERIFY(QDir::current().mkdir(QStringLiteral("sheet.pdf")));
+    QVERIFY(Put(earlier, earlierBytes));
+    const QStringList filesBefore = QDir::current().entryList(QDir::Files);
+
+    t.dialogs.answer = target;
+    if (place == QLatin1String("full"))
+        TriggerOnAFullDisk(t.control<QAction>("SheetPdf"));
+    else
+        t.control<QAction>("SheetPdf")->trigger();
+
+    const QStringList errors = t.texts(ShownBox::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(
+        errors[0].startsWith(QStringLiteral("Не удалось сохранить лист намотки в файл «%1»: ").arg(target) + reason),
+        qPrintable(errors[0]));
+    QVERIFY(errors[0].endsWith(QLatin1Char('.')));
+    QCOMPARE(Contents(earlier), earlierBytes);
+    QCOMPARE(QDir::current().entryList(QDir::Files), filesBefore);
+}
+
+void WindingSheetTest::printedThroughTheDialog()
+{
+    WindowUnderTest t;
+    TypeDesign(t, QStringLiteral(","));
+    auto* print = t.control<QAction>("SheetPrint");
+
+    // Cancelled: nothing printed, nothing said.
+    print->trigger();
+    QCOMPARE(t.printer.dialogDocuments, QStringList{QStringLiteral("Лист намотки")});
+    QCOMPARE(t.boxes.shown, QList<ShownBox>());
+
+    t.printer.dialogFile = InWorkingDir(QStringLiteral("printed.pdf"));
+    print->trigger();
+    QCOMPARE(t.boxes.shown, QList<ShownBox>());
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {t.printer.dialogFile})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QVERIFY(HoldsInOrder(PageText(t.printer.dialogFile),
+                         {QStringLiteral("Лист намотки: Без имени"), QStringLiteral("Витков намотать 2236"),
+                          QStringLiteral("Верхняя частота −3 дБ fв 28,9 кГц")}));
+    // The report is not what this prints.
+    QVERIFY(t.printer.jobs.isEmpty());
+
+    // A printer that cannot be painted on.
+    t.printer.dialogFile = InWorkingDir(QStringLiteral("no such folder/printed.pdf"));
+    print->trigger();
+    QCOMPARE(t.texts(ShownBox::Error),
+             QStringList{QStringLiteral("Не удалось напечатать лист намотки: принтер недоступен.")});
+}
+
+OTCALC_UI_TEST_MAIN(WindingSheetTest)
+#include "winding_sheet_test.moc"
