@@ -290,6 +290,11 @@ public:
     {
         return WithUnit(SignificantText(value, 3, separator_), unit);
     }
+    // A gap or a spacer is cut to what is shown: never thinner than worked out.
+    std::string ShownUp(double value, std::string_view unit) const
+    {
+        return WithUnit(SignificantTextUp(value, 3, separator_), unit);
+    }
 
 private:
     const Figure& FigureOf(CoreResult which) const;
@@ -437,11 +442,12 @@ std::string Wording::Working(CoreResult which, const std::string& shown) const
         return "lз = "
                + Expression("{} × {} × {} ÷ ({} − {}) × 1000", {mu0, w1, ia, Of("Bmax", p_.bmax), Of("B~", s_.acFlux)},
                             shown)
+               + "\nОкруглено вверх: зазор не тоньше нужного"
                + "\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
                  "снижает B=\nВыпучивание поля у зазора не учтено: при зазоре не больше a/10 оно меняет расчет на "
                  "несколько процентов";
     case CoreResult::Spacer:
-        return Line("δп", "{} ÷ 2", {gap}, shown)
+        return Line("δп", "{} ÷ 2", {gap}, shown) + "\nОкруглено вверх: прокладка не тоньше нужной"
                + "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
     case CoreResult::Inductance1:
         return Line("L1", "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {mu0, w1, Of("S", d_.CoreArea), gap, lm, mu}, shown)
@@ -481,9 +487,13 @@ ShownFigure Wording::Result(CoreResult which) const
     if (!figure.value)
         return {std::string(kNoFigure), Reason(figure.shortfall), Concern::None};
     // A given gap is shown as the builder gave it.
-    std::string shown = which == CoreResult::Gap && p_.givenGap
-                            ? Exact(figure, "мм")
-                            : Shown(*figure.value, kCoreResultRows[Index(which)].unit);
+    std::string shown;
+    if (which == CoreResult::Gap && p_.givenGap)
+        shown = Exact(figure, "мм");
+    else if (which == CoreResult::Gap || which == CoreResult::Spacer)
+        shown = ShownUp(*figure.value, kCoreResultRows[Index(which)].unit);
+    else
+        shown = Shown(*figure.value, kCoreResultRows[Index(which)].unit);
     std::string toolTip = Working(which, shown);
     return {std::move(shown), std::move(toolTip), Concern::None};
 }
@@ -495,7 +505,8 @@ std::string Wording::NeededGap() const
     return "Нужен зазор не меньше "
            + Expression("{} × {} × {} ÷ ({} − {}) × 1000",
                         {{"μ0", std::string(kMu0)}, w1_, ia_, Of("Bmax", p_.bmax), Of("B~", s_.acFlux)},
-                        Shown(*s_.neededGap.value, "мм"));
+                        ShownUp(*s_.neededGap.value, "мм"))
+           + "\nОкруглено вверх: зазор не тоньше нужного";
 }
 
 ShownFigure Wording::Saturation() const
