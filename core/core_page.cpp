@@ -160,6 +160,17 @@ void RefuseAPathShorterThanTheTongue(std::array<Reading, kCoreEntryCount>& readi
         lm = {std::nullopt, MustBe("не меньше 2·a = " + NumberToDisplayText(2 * *a, separator) + " мм")};
 }
 
+// Every entry as the page reads it, the path checked against the tongue.
+std::array<Reading, kCoreEntryCount> ReadAll(const std::array<std::string, kCoreEntryCount>& entryTexts,
+                                             char decimalSeparator)
+{
+    std::array<Reading, kCoreEntryCount> readings;
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        readings[i] = Read(kCoreEntryRows[i].entry, entryTexts[i], decimalSeparator);
+    RefuseAPathShorterThanTheTongue(readings, decimalSeparator);
+    return readings;
+}
+
 EntryMark MarkOf(const Reading& reading)
 {
     if (!reading.refusal)
@@ -599,10 +610,7 @@ CoreEntryReading ReadCoreEntry(CoreEntry entry, std::string_view text, char deci
 
 CoreParameters ReadCoreParameters(const std::array<std::string, kCoreEntryCount>& entryTexts, char decimalSeparator)
 {
-    std::array<Reading, kCoreEntryCount> readings;
-    for (std::size_t i = 0; i < readings.size(); ++i)
-        readings[i] = Read(kCoreEntryRows[i].entry, entryTexts[i], decimalSeparator);
-    return ParametersOf(readings);
+    return ParametersOf(ReadAll(entryTexts, decimalSeparator));
 }
 
 double ResponseDb(const FrequencyResponse& response, double frequency)
@@ -620,10 +628,7 @@ CorePageView WorkCorePage(const TransformerDesign* design, const std::array<std:
                           char decimalSeparator, bool entriesChanged)
 {
     CorePageView view;
-    std::array<Reading, kCoreEntryCount> readings;
-    for (std::size_t i = 0; i < readings.size(); ++i)
-        readings[i] = Read(kCoreEntryRows[i].entry, entryTexts[i], decimalSeparator);
-    RefuseAPathShorterThanTheTongue(readings, decimalSeparator);
+    const std::array<Reading, kCoreEntryCount> readings = ReadAll(entryTexts, decimalSeparator);
     for (std::size_t i = 0; i < readings.size(); ++i)
         view.entries[i] = MarkOf(readings[i]);
     if (!design) {
