@@ -13,6 +13,9 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -30,6 +33,9 @@
 #include "pages.h"
 #include "report_file.h"
 #include "report_printer.h"
+#include "results_list.h"
+#include "spoken_notice.h"
+#include "spoken_words.h"
 #include "ui_Unit1.h"
 #include "verdict_colour.h"
 #include "window_fill.h"
@@ -49,20 +55,31 @@ struct EntryFieldRow {
     EntryField* Ui_TForm1::*field;
     double TransformerDesign::*member;
     const char* notice;
+    QLabel* Ui_TForm1::*caption;
+    QLabel* Ui_TForm1::*unit;
 };
 
 const std::array<EntryFieldRow, 10> kEntryRows{{
-    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!"},
-    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!"},
-    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!"},
-    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!"},
-    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!"},
-    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!"},
-    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!"},
-    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!"},
+    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!",
+     &Ui_TForm1::Label1, &Ui_TForm1::Label39},
+    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!",
+     &Ui_TForm1::Label2, &Ui_TForm1::Label40},
+    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!",
+     &Ui_TForm1::Label3, &Ui_TForm1::Label41},
+    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!",
+     &Ui_TForm1::Label4, &Ui_TForm1::Label42},
+    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!",
+     &Ui_TForm1::Label5, &Ui_TForm1::Label43},
+    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!",
+     &Ui_TForm1::Label6, &Ui_TForm1::Label44},
+    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!",
+     &Ui_TForm1::Label7, &Ui_TForm1::Label45},
+    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!",
+     &Ui_TForm1::Label8, &Ui_TForm1::Label46},
     {&Ui_TForm1::Edit9, &TransformerDesign::LayerInsulation,
-     "Не верно введены параметры, Толщены изоляции между слоями!"},
-    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!"},
+     "Не верно введены параметры, Толщены изоляции между слоями!", &Ui_TForm1::Label9, &Ui_TForm1::Label47},
+    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!",
+     &Ui_TForm1::Label10, &Ui_TForm1::Label48},
 }};
 
 // What a row of the result column shows: a result, a winding's verdict, or
@@ -122,6 +139,22 @@ QtFileDialogs& QtDialogs()
     return dialogs;
 }
 
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A result's tooltip ends with the key that lists every result.
+void SetResultToolTip(QLabel* label, const std::string& toolTip)
+{
+    label->setToolTip(FromUtf8(WithResultsListHint(toolTip)));
+}
+
+ShownRow RowOf(const Ui_TForm1& form, const ResultLabelRow& row)
+{
+    return {(form.*(row.caption))->text().toStdString(), (form.*(row.value))->text().toStdString()};
+}
+
 void SetLabelColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
@@ -158,7 +191,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     ui->setupUi(this);
     for (const PageDeclaration* declaration : DeclaredPages()) {
         QWidget* sheet = ui->PageControl1->widget(static_cast<int>(2 + pages_.size()));
-        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size())});
+        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size()), {}, {}});
     }
     files_.KeepCaption();
     files_.OfferRecentIn(ui->N1, ui->Save);
@@ -169,6 +202,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     for (QLabel* label : ui->TabSheet1->findChildren<QLabel*>())
         SetLabelText(label, label->text());
     LetPage1Scroll();
+    NameEntriesAndPages();
     boxes_.KeepFocusWithin(ui->PageControl1);
     // Editing a refused entry takes back what its mark says of it.
     for (const EntryFieldRow& row : kEntryRows) {
@@ -189,6 +223,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     connect(ui->NClose, &QAction::triggered, this, &TForm1::NCloseClick);
     connect(ui->About, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
+    notice_ = new SpokenNotice(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TForm1::OpenResultsList);
     AddWindingSheetCommands();
 
     qApp->installEventFilter(this);
@@ -236,14 +272,24 @@ void TForm1::Button1Click()
     designComplete_ = true;
     if (MaybeFailure failure = report.WriteReport(design_))
         return ShowFailure(*failure);
-    LoadReportView();
+    if (LoadReportView())
+        SaySummary();
+}
+
+void TForm1::SaySummary()
+{
+    std::vector<ShownRow> verdicts;
+    for (const ResultLabelRow& row : kResultRows)
+        if (!std::holds_alternative<ShownResult>(row.shows))
+            verdicts.push_back(RowOf(*ui, row));
+    notice_->Say(FromUtf8(CalculationSummary(design_, verdicts, commandSeparator_)));
 }
 
 void TForm1::ResultReady(ShownResult which, double storedValue)
 {
     QLabel* label = ValueLabelOf(*ui, which);
     SetLabelText(label, QString::fromStdString(NumberToDisplayText(storedValue, commandSeparator_)));
-    label->setToolTip(QString::fromStdString(ResultToolTip(which, design_, commandSeparator_)));
+    SetResultToolTip(label, ResultToolTip(which, design_, commandSeparator_));
 }
 
 void TForm1::VerdictDecided(Winding winding, bool fits)
@@ -264,18 +310,21 @@ void TForm1::ShowVerdict(QLabel* label, bool fits, const char* text, const std::
 {
     SetLabelColour(label, fits ? ui->Label1->palette().color(ui->Label1->backgroundRole()) : QColor(kNoFitRed));
     SetLabelText(label, QString::fromUtf8(text));
-    label->setToolTip(QString::fromStdString(toolTip));
+    SetResultToolTip(label, toolTip);
 }
 
-void TForm1::LoadReportView()
+bool TForm1::LoadReportView()
 {
     auto loaded = ReadReportText();
-    if (const Failure* failure = std::get_if<Failure>(&loaded))
-        return ShowFailure(*failure);
+    if (const Failure* failure = std::get_if<Failure>(&loaded)) {
+        ShowFailure(*failure);
+        return false;
+    }
     QStringList lines;
     for (const std::string& line : std::get<ReportText>(loaded).lines)
         lines.append(QString::fromStdString(line));
     ui->RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    return true;
 }
 
 void TForm1::NewClick()
@@ -294,7 +343,7 @@ void TForm1::EmptyEntriesAndResults()
     for (const ResultLabelRow& row : kResultRows) {
         QLabel* label = (*ui).*(row.value);
         SetLabelText(label, QString());
-        label->setToolTip(QString());
+        SetResultToolTip(label, {});
     }
     sketched_ = SketchedWindow{};
     ui->WindowSketch1->Clear();
@@ -359,8 +408,17 @@ void TForm1::ShowFailure(const Failure& failure)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()
-        && static_cast<QWidget*>(watched)->window() == this)
-        return FormKeyPress(static_cast<QKeyEvent*>(event));
+        && static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // On the page of the core the results list follows the entries.
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)
+            for (const PageOnTab& declared : pages_)
+                if (declared.page != nullptr && watched == declared.page->LastEntry()) {
+                    OpenResultsList();
+                    return true;
+                }
+        return FormKeyPress(key);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -371,7 +429,7 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
     QWidget* focus = QApplication::focusWidget();
     // Only the controls of the pages take part; the menu bar in keyboard mode
     // keeps Enter for its own items.
-    if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus))
+    if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus) || qobject_cast<ResultsList*>(focus) != nullptr)
         return false;
     if (focus == ui->Button1 && !(event->modifiers() & Qt::ShiftModifier)) {
         ui->Button1->click();
@@ -398,6 +456,18 @@ void TForm1::PageChanged(int page)
     FocusFirstControlOf(page);
 }
 
+QWidget* TForm1::FirstControlOf(QWidget* page) const
+{
+    if (page->isAncestorOf(ui->TabSheet1))
+        return ui->Edit1;
+    if (page == ui->TabSheet2)
+        return ui->RichEdit1;
+    for (const PageOnTab& declared : pages_)
+        if (declared.sheet == page && declared.page != nullptr)
+            return declared.page->FirstEntry();
+    return nullptr;
+}
+
 void TForm1::BuildPage(std::size_t index)
 {
     PageOnTab& slot = pages_[index];
@@ -410,42 +480,49 @@ void TForm1::BuildPage(std::size_t index)
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
     scroll->show();
-    connect(page, &DeclaredPage::EntryEdited, this, [this, page] {
-        RefreshPage(page);
+    connect(page, &DeclaredPage::EntryEdited, this, [this, index] {
+        RefreshPage(pages_[index]);
         files_.EntriesEdited();
     });
-    RefreshPage(page);
+    RefreshPage(slot);
 }
 
 void TForm1::FocusFirstControlOf(int page)
 {
     // The focus was moved off the page that went away; it starts again at the
-    // top of the new one.
-    QWidget* pageWidget = ui->PageControl1->widget(page);
+    // top of the new one. A screen reader does not hear a focus that lands on
+    // a page still being shown, so it waits on the tabs, which the screen
+    // reader names with the new page, and lands one turn of the event loop
+    // later.
+    QPointer<QWidget> pageWidget = ui->PageControl1->widget(page);
     QWidget* focus = QApplication::focusWidget();
     if (pageWidget == nullptr || focus == nullptr || !pageWidget->isAncestorOf(focus))
         return;
-    if (pageWidget->isAncestorOf(ui->TabSheet1))
-        ui->Edit1->setFocus(Qt::TabFocusReason);
-    else if (pageWidget == ui->TabSheet2)
-        ui->RichEdit1->setFocus(Qt::TabFocusReason);
-    else
-        for (const PageOnTab& declared : pages_)
-            if (declared.sheet == pageWidget && declared.page != nullptr)
-                declared.page->FirstEntry()->setFocus(Qt::TabFocusReason);
+    QTabBar* tabs = ui->PageControl1->tabBar();
+    tabs->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this, pageWidget, tabs] {
+        // The user may have gone on meanwhile.
+        if (pageWidget == nullptr || ui->PageControl1->currentWidget() != pageWidget
+            || QApplication::focusWidget() != tabs)
+            return;
+        if (QWidget* first = FirstControlOf(pageWidget))
+            first->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void TForm1::RefreshPages()
 {
-    for (const PageOnTab& page : pages_)
+    for (PageOnTab& page : pages_)
         if (page.page != nullptr)
-            RefreshPage(page.page);
+            RefreshPage(page);
 }
 
-void TForm1::RefreshPage(DeclaredPage* page)
+void TForm1::RefreshPage(PageOnTab& slot)
 {
     changeShown_ = designComplete_ && PageOneChanged();
-    page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_, changeShown_);
+    const PageView view = slot.page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_, changeShown_);
+    slot.rows = PageRows(*slot.declaration, view);
+    SayChangedVerdicts(slot, view);
 }
 
 bool TForm1::PageOneChanged() const
@@ -461,6 +538,52 @@ void TForm1::PageOneEdited()
     // The declared pages are worked again only when what they say of page 1 changes.
     if (designComplete_ && PageOneChanged() != changeShown_)
         RefreshPages();
+}
+
+void TForm1::SayChangedVerdicts(PageOnTab& slot, const PageView& view)
+{
+    // Figures change with every key; only a verdict that turns is worth a word,
+    // and only while the user is on the page.
+    const std::string words = TurnedVerdictWords(slot.verdictsSaid, *slot.declaration, view);
+    if (!words.empty() && ui->PageControl1->currentWidget() == slot.sheet)
+        notice_->Say(FromUtf8(words));
+}
+
+void TForm1::OpenResultsList()
+{
+    // The list lies within its page, so that going in and out of it is not
+    // taken for a change of page.
+    QWidget* page = ui->PageControl1->currentWidget();
+    QWidget* holder = nullptr;
+    QWidget* next = nullptr;
+    QStringList rows;
+    QRect over;
+    if (page->isAncestorOf(ui->TabSheet1)) {
+        holder = ui->TabSheet1;
+        for (const ResultLabelRow& row : kResultRows) {
+            rows.append(FromUtf8(RowWords(RowOf(*ui, row))));
+            over |= ((*ui).*(row.caption))->geometry();
+        }
+        over.setRight(std::max(over.right(), ui->TabSheet1->width() - 8));
+    } else {
+        for (const PageOnTab& declared : pages_)
+            if (page == declared.sheet && declared.page != nullptr) {
+                holder = declared.sheet;
+                for (const std::string& row : declared.rows)
+                    rows.append(FromUtf8(row));
+                over = declared.sheet->rect();
+                over.setLeft(over.width() / 2);
+                next = declared.page->FirstEntry();
+            }
+        if (holder == nullptr)
+            return;
+    }
+    // A list of each page's own: a screen reader keeps the parent it first
+    // saw, and would name the wrong page.
+    auto* list = holder->findChild<ResultsList*>(QString(), Qt::FindDirectChildrenOnly);
+    if (list == nullptr)
+        list = new ResultsList(holder);
+    list->Open(rows, over, next);
 }
 
 void TForm1::AddWindingSheetCommands()
@@ -575,6 +698,20 @@ void TForm1::LetPage1Scroll()
     scroll->setWidget(ui->TabSheet1);
     ui->PageControl1->insertTab(index, scroll, title);
     ui->PageControl1->setCurrentIndex(index);
+}
+
+void TForm1::NameEntriesAndPages()
+{
+    for (const EntryFieldRow& row : kEntryRows)
+        ((*ui).*(row.field))
+            ->setAccessibleName(FromUtf8(EntryFieldName(((*ui).*(row.caption))->text().toStdString(),
+                                                        ((*ui).*(row.unit))->text().toStdString())));
+    // A screen reader names the page that the focus moves into.
+    for (int i = 0; i < ui->PageControl1->count(); ++i)
+        NamePage(ui->PageControl1->widget(i), ui->PageControl1->tabText(i));
+    ui->Button1->setToolTip(FromUtf8(ResultsListHint()));
+    for (const ResultLabelRow& row : kResultRows)
+        SetResultToolTip((*ui).*(row.value), {});
 }
 
 void TForm1::TieResultsToCaptions()

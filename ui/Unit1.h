@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calculation.h"
@@ -20,6 +21,8 @@ class QKeyEvent;
 class QLabel;
 class DeclaredPage;
 struct PageDeclaration;
+struct PageView;
+class SpokenNotice;
 class FileDialogs;
 class MessageBoxes;
 class ReportPrinter;
@@ -73,7 +76,12 @@ private:
     void CalculateFrom(const DesignTexts& texts) override;
 
     void EmptyEntriesAndResults();
-    void LoadReportView();
+    // False when the report could not be read, which the error box has said.
+    bool LoadReportView();
+    void SaySummary();
+    void OpenResultsList();
+    void NameEntriesAndPages();
+    QWidget* FirstControlOf(QWidget* page) const;
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
     void PlaceWindowFrame();
@@ -84,7 +92,6 @@ private:
     void BuildPage(std::size_t index);
     void FocusFirstControlOf(int page);
     void RefreshPages();
-    void RefreshPage(DeclaredPage* page);
     // The menu's winding sheet, and whether there is a calculation to make one of.
     void AddWindingSheetCommands();
     bool SheetReady();
@@ -112,12 +119,19 @@ private:
         QWidget* sheet;
         DeclaredPage* page = nullptr;
         std::vector<QString> texts;
+        // The rows as the page's results list reads them, and the verdicts
+        // last told, which a turn is told against.
+        std::vector<std::string> rows;
+        std::vector<std::string> verdictsSaid;
     };
     std::vector<PageOnTab> pages_;
+    void RefreshPage(PageOnTab& slot);
+    void SayChangedVerdicts(PageOnTab& slot, const PageView& view);
     // Page 1's texts as the last calculation read them, and whether the
     // declared pages last said that they have changed since.
     std::array<QString, 10> calculatedTexts_;
     bool changeShown_ = false;
+    SpokenNotice* notice_ = nullptr;
     bool framePlaced_ = false;
     DesignFiles files_;
     WindingSheetCommands sheets_;

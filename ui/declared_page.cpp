@@ -9,6 +9,7 @@
 #include "entry_mark.h"
 #include "frequency_plot.h"
 #include "response_plot.h"
+#include "spoken_words.h"
 #include "verdict_colour.h"
 
 namespace {
@@ -24,7 +25,7 @@ QLabel* CaptionLabel(std::string_view text, QWidget* parent)
 }
 
 // A value label is named for a screen reader by its caption and what it shows.
-QLabel* ValueLabel(const QLabel* caption, QWidget* parent)
+QLabel* ValueLabel(QLabel* caption, QWidget* parent)
 {
     auto* value = new QLabel(parent);
     value->setAutoFillBackground(true);
@@ -77,6 +78,7 @@ DeclaredPage::DeclaredPage(const PageDeclaration& declaration, char decimalSepar
         entry->setObjectName(FromView(row.key));
         entry->setFixedWidth(100);
         caption->setBuddy(entry);
+        entry->setAccessibleName(QString::fromStdString(EntryFieldName(row.caption, row.unit)));
         entries_.push_back(entry);
         entryGrid->addWidget(caption, static_cast<int>(i), 0);
         entryGrid->addWidget(entry, static_cast<int>(i), 1);
@@ -141,8 +143,11 @@ std::vector<QString> DeclaredPage::EntryQTexts() const
 
 void DeclaredPage::SetEntryTexts(const std::vector<QString>& texts)
 {
+    // A text set again as it is would still tell a screen reader that the
+    // cursor moved, which it takes for the focus landing there unannounced.
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i]->setText(i < texts.size() ? texts[i] : QString());
+        if (const QString text = i < texts.size() ? texts[i] : QString(); entries_[i]->text() != text)
+            entries_[i]->setText(text);
 }
 
 void DeclaredPage::UseDecimalSeparator(char decimalSeparator)
@@ -154,9 +159,11 @@ void DeclaredPage::UseDecimalSeparator(char decimalSeparator)
     }
 }
 
-void DeclaredPage::Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged)
+PageView DeclaredPage::Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged)
 {
-    Show(declaration_.Work(design, EntryTexts(), decimalSeparator, entriesChanged), decimalSeparator);
+    PageView view = declaration_.Work(design, EntryTexts(), decimalSeparator, entriesChanged);
+    Show(view, decimalSeparator);
+    return view;
 }
 
 void DeclaredPage::Show(const PageView& view, char decimalSeparator)

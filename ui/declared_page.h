@@ -27,9 +27,11 @@ public:
     std::vector<QString> EntryQTexts() const;
     void SetEntryTexts(const std::vector<QString>& texts);
     QLineEdit* FirstEntry() const { return entries_.front(); }
+    QLineEdit* LastEntry() const { return entries_.back(); }
     // Works the page out again: design is null while there is no complete
-    // calculation; entriesChanged, when page 1 has changed since it.
-    void Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged);
+    // calculation; entriesChanged, when page 1 has changed since it. Returns
+    // what it shows.
+    PageView Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged);
     void Show(const PageView& view, char decimalSeparator);
     // Placeholders and hints follow the user's decimal symbol.
     void UseDecimalSeparator(char decimalSeparator);

@@ -1,9 +1,17 @@
 #include "entry_field.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
+
+#include "entry_field_accessible.h"
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
 {
+    static const bool readRight = [] {
+        QAccessible::installFactory(&EntryFieldAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(readRight);
     pendingSelection_.setSingleShot(true);
     pendingSelection_.setInterval(0);
     connect(&pendingSelection_, &QTimer::timeout, this, &EntryField::SelectAllIfFocused);

@@ -137,8 +137,6 @@ template <typename Enum> constexpr std::size_t Index(Enum value)
     return static_cast<std::size_t>(value);
 }
 
-constexpr std::string_view kNoFigure = "—";
-
 CoreParameters ParametersOf(const std::vector<EntryValue>& readings)
 {
     const auto value = [&](CoreEntry entry) { return readings[Index(entry)].value; };
@@ -229,6 +227,11 @@ public:
     {
         return WithUnit(SignificantText(value, 3, separator_), unit);
     }
+    // A gap or a spacer is cut to what is shown: never thinner than worked out.
+    std::string ShownUp(double value, std::string_view unit) const
+    {
+        return WithUnit(SignificantTextUp(value, 3, separator_), unit);
+    }
 
 private:
     std::string After(CoreResult which) const;
@@ -301,10 +304,13 @@ std::string Wording::After(CoreResult which) const
     case CoreResult::DcFlux:
         return "\nВерхняя граница: сталь сердечника несёт часть магнитного напряжения и немного снижает B=";
     case CoreResult::Gap:
-        return "\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
+        return "\nОкруглено вверх: зазор не тоньше нужного"
+               "\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
                "снижает B=\nВыпучивание поля у зазора не учтено: при зазоре не больше a/10 оно меняет расчет на "
                "несколько процентов";
-    case CoreResult::Spacer: return "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
+    case CoreResult::Spacer:
+        return "\nОкруглено вверх: прокладка не тоньше нужной"
+               "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
     case CoreResult::Inductance1: return "\nμΔ меньше, L1 меньше: с осторожной μΔ индуктивность не завышена";
     case CoreResult::LowCutoff:
         return "\n" + Line(s_.lowSideResistance, "Ом") + "\n" + Line(s_.reflectedLoad, "Ом")
@@ -320,7 +326,7 @@ std::string Wording::NeededGap() const
     if (!s_.neededGap.value)
         return "Нужный зазор не определяется. " + Reason(s_.neededGap.shortfall);
     return "Нужен зазор не меньше " + FormulaLines(s_.neededGap.formula, separator_) + " = "
-           + Shown(*s_.neededGap.value, "мм");
+           + ShownUp(*s_.neededGap.value, "мм") + "\nОкруглено вверх: зазор не тоньше нужного";
 }
 
 ShownFigure Wording::Result(CoreResult which) const
@@ -335,7 +341,8 @@ ShownFigure Wording::Result(CoreResult which) const
         std::string toolTip = "Задан: " + std::string(sym::kGap) + " = " + shown + "\n" + NeededGap();
         return {std::move(shown), std::move(toolTip), Concern::None};
     }
-    std::string shown = Shown(*figure.value, row.unit);
+    std::string shown = which == CoreResult::Gap || which == CoreResult::Spacer ? ShownUp(*figure.value, row.unit)
+                                                                                : Shown(*figure.value, row.unit);
     std::string toolTip = WorkingLine(figure.formula, shown, separator_) + After(which);
     return {std::move(shown), std::move(toolTip), Concern::None};
 }

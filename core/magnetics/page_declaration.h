@@ -70,6 +70,9 @@ enum class Concern {
     Alarm,   // the design does not work as it stands
 };
 
+// The text of a figure that is not formed; its tooltip says why.
+inline constexpr std::string_view kNoFigure = "—";
+
 struct ShownFigure {
     std::string text;
     std::string toolTip;

@@ -46,3 +46,23 @@ std::string SignificantText(double value, int significantDigits, char decimalSep
     }
     return text;
 }
+
+std::string SignificantTextUp(double value, int significantDigits, char decimalSeparator)
+{
+    std::string text = SignificantText(value, significantDigits, decimalSeparator);
+    if (value == 0 || !std::isfinite(value) || significantDigits < 1 || significantDigits > 17)
+        return text;
+    // The nearest text read back: when it fell short, the next one up in its
+    // last digit.
+    std::string plain = text;
+    for (char& c : plain)
+        if (c == decimalSeparator)
+            c = '.';
+    double shown = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), shown);
+    if (std::fabs(shown) >= std::fabs(value))
+        return text;
+    const int lastDigit = static_cast<int>(std::floor(std::log10(std::fabs(shown)))) - (significantDigits - 1);
+    const double step = std::copysign(std::pow(10.0, lastDigit), value);
+    return SignificantText(shown + step, significantDigits, decimalSeparator);
+}

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::string_view kNoFigure = "—";
-
 std::string WithUnit(std::string text, std::string_view unit)
 {
     if (!unit.empty())
@@ -164,15 +162,17 @@ SheetLine PageLine(const PageView& view, CoreResult which, std::string caption, 
 }
 
 // An entry of the page of the core as the builder gave it.
-SheetLine EntryOf(CoreEntry entry, std::span<const std::string> texts, std::string caption, char separator)
+SheetLine EntryOf(CoreEntry entry, std::span<const std::string> texts, const PageView& view, std::string caption,
+                  char separator)
 {
     const std::size_t i = static_cast<std::size_t>(entry);
+    // The page's own mark, which also weighs the entries against each other.
+    if (const EntryMark& mark = view.entries[i]; mark.refused)
+        return Missing(std::move(caption), "Не принято на странице «Магнитопровод»: " + mark.reason);
     const EntryRow& row = kCorePage.entries[i];
     const EntryValue reading = ReadEntry(row, i < texts.size() ? texts[i] : std::string(), separator);
     if (reading.value)
         return {std::move(caption), WithUnit(NumberToDisplayText(*reading.value, separator), row.unit), {}};
-    if (reading.mark.refused)
-        return Missing(std::move(caption), "Не принято на странице «Магнитопровод»: " + reading.mark.reason);
     return Missing(std::move(caption), "Не задано на странице «Магнитопровод»");
 }
 
@@ -194,19 +194,21 @@ CoreSide CoreSideOf(const SheetSource& source, char separator)
     const SingleEndedFigures figures = SingleEndedFiguresOf(d, parameters);
 
     CoreSide side;
-    side.between.push_back(EntryOf(CoreEntry::InterWindingInsulation, texts, "Изоляция между обмотками", separator));
+    side.between.push_back(
+        EntryOf(CoreEntry::InterWindingInsulation, texts, view, "Изоляция между обмотками", separator));
     if (parameters.k && *parameters.k >= 2)
         side.between.push_back({"Секций", std::to_string(*parameters.k + 1),
                                 "обмотки чередуются; изоляция между обмотками на каждом из "
                                     + std::to_string(*parameters.k) + " переходов"});
 
-    side.core.push_back(EntryOf(CoreEntry::TongueWidth, texts, "Ширина среднего стержня a", separator));
+    side.core.push_back(EntryOf(CoreEntry::TongueWidth, texts, view, "Ширина среднего стержня a", separator));
     if (figures.stack.value)
         side.core.push_back({"Толщина набора b", WithUnit(SignificantText(*figures.stack.value, 3, separator), "мм"),
                              "b = 100 × S ÷ a"});
     else
         side.core.push_back(Missing("Толщина набора b", "Не определяется без ширины среднего стержня"));
-    side.core.push_back(EntryOf(CoreEntry::MagneticPathLength, texts, "Средняя длина магнитной линии lm", separator));
+    side.core.push_back(
+        EntryOf(CoreEntry::MagneticPathLength, texts, view, "Средняя длина магнитной линии lm", separator));
     if (parameters.givenGap) {
         side.core.push_back(PageLine(view, CoreResult::Gap, "Заданный зазор", "зазор готового сердечника"));
     } else {

@@ -21,4 +21,21 @@ TEST(SignificantText, ThreeDigitsInFixedNotation)
     EXPECT_EQ(SignificantText(123.456, 1, '.'), "100");
 }
 
+// What is cut or bought to a shown figure must not come out thinner than the
+// figure worked out.
+TEST(SignificantText, RoundedUpNeverShowsLess)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.25183, "0,252"},       {0.125915, "0,126"}, {0.252, "0,252"},  {0.2520001, "0,253"},
+        {0.2511, "0,252"},        {9.991, "10,0"},     {123.01, "124"},   {999.01, "1000"},
+        {0.000999949, "0,00100"}, {25.0, "25,0"},      {-2.341, "-2,35"}, {0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, SignificantTextUp(c.value, 3, ',')) << c.value;
+    EXPECT_EQ("0.253", SignificantTextUp(0.2521, 3, '.'));
+}
+
 } // namespace

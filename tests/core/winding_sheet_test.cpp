@@ -150,6 +150,12 @@ TEST(WindingSheet, FiguresNotFormedAreDashesWithTheirReason)
     refused[0] = "abc";
     EXPECT_EQ(Find(SheetOf(d, refused, ',').core, "Ширина среднего стержня a")->note,
               "Не принято на странице «Магнитопровод»: Не число");
+    // A path the page refuses against the tongue is refused on the sheet too.
+    std::vector<std::string> shortPath = CoreTexts(',', "1");
+    shortPath[1] = "40";
+    EXPECT_EQ(*Find(SheetOf(d, shortPath, ',').core, "Средняя длина магнитной линии lm"),
+              (SheetLine{"Средняя длина магнитной линии lm", "—",
+                         "Не принято на странице «Магнитопровод»: Должно быть не меньше 2·a = 50 мм"}));
 
     // A bobbin too short for one whole turn in a layer.
     TransformerDesign shortBobbin = WorkedExampleEntries();

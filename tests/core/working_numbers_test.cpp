@@ -156,7 +156,8 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view by)
 }
 
 // Checks every "… = formula = numbers = result" line of a tooltip, the first
-// to the given significant digits and any under it exactly. A figure written
+// to the given significant digits (rounded up where the tooltip says so) and
+// any under it exactly. A figure written
 // exactly has 15 digits, as do its operands: their own rounding may move the
 // fifteenth digit by a few units, so those lines are held to 14.
 constexpr int kExactDigits = 14;
@@ -164,6 +165,8 @@ constexpr int kExactDigits = 14;
 void ExpectNumbersGiveTheirResults(const std::string& toolTip, const std::string& shown, int digits, char separator)
 {
     bool first = true;
+    // A figure cut to what is shown says so under its working.
+    const bool roundedUp = toolTip.find("\nОкруглено вверх") != std::string::npos;
     for (const std::string_view line : Split(toolTip, "\n")) {
         const std::vector<std::string_view> parts = Split(line, " = ");
         const bool isWorking = parts.size() >= 3;
@@ -176,12 +179,19 @@ void ExpectNumbersGiveTheirResults(const std::string& toolTip, const std::string
             continue;
         }
         const int significant = first ? digits : kExactDigits;
+        const bool shownUp = first && roundedUp;
         first = false;
         const Extended result = NumberIn(parts.back(), separator);
         const Extended worked = Evaluator(parts[parts.size() - 2], separator).Evaluate();
         const int lead = result == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(result))));
-        const Extended halfUnit = 0.5L * std::pow(10.0L, lead - significant + 1);
-        EXPECT_LE(std::fabs(worked - result), halfUnit) << line;
+        const Extended unit = std::pow(10.0L, lead - significant + 1);
+        if (shownUp) {
+            // Shown rounded up: never below the working, less than a unit above it.
+            EXPECT_GE(result, worked) << line;
+            EXPECT_LT(result - worked, unit) << line;
+        } else {
+            EXPECT_LE(std::fabs(worked - result), unit / 2) << line;
+        }
     }
 }
 

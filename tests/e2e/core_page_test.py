@@ -51,8 +51,10 @@ def run(session, reader, expected_report):
     session.desktop.key("ctrl+Tab")
 
     def core_entries_shown():
+        # Each named by its caption, then its unit where it has one.
         names = reader.names(frame, pyatspi.ROLE_TEXT)
-        return all(caption in names for caption in CORE_ENTRY_CAPTIONS)
+        return all(any(name.split(",")[0] == caption for name in names)
+                   for caption in CORE_ENTRY_CAPTIONS)
 
     wait_until("the entries of the page of the core on the bus", core_entries_shown, timeout=20)
     session.type_entries(CORE_OF_THE_WORKED_EXAMPLE)

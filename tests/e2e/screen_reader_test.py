@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Reads the real window over the accessibility bus, as a screen reader does.
-The ten entry fields are named by their captions and the report view says what
+The ten entry fields are named by their captions and units and the report view says what
 it holds; with every field empty right after start, each notice box and then the
 error box can be read from outside the program, caption, text and button; after
 the worked example a result is announced with its caption and shown text, and
@@ -21,6 +21,7 @@ ENTRY_CAPTIONS = [
     "Низшая рабочая частота", "Ток анодный", "Длина каркаса ", "Тол-на мат-ла кар-са",
     "Толщ. из-ля меж. слоями", "Высота окна",
 ]
+ENTRY_UNITS = ["Вт", "оМ", "оМ", "кв. см", "Гц", "А", "мм", "мм", "мм", "мм"]
 REPORT_VIEW_NAME = "Отчет о расчете трансформатора"
 NOTICES = [
     "Не верно введены параметры Выходной Мощности!",
@@ -37,15 +38,18 @@ NOTICES = [
 TURNS_RATIO_AFTER_WORKED_EXAMPLE = "Коэфф. тран.: 0,044"
 VERDICT_AFTER_WORKED_EXAMPLE = "Для 2 об-ки: Поместится"
 JOINT_VERDICT_AFTER_WORKED_EXAMPLE = "Для обеих об-ок: Поместятся"
-REFUSED_FIELD_DESCRIPTION = "Не принято: в расчете использовано прежнее значение 0"
+# Empty as well: said so first.
+REFUSED_FIELD_DESCRIPTION = "пусто. Не принято: в расчете использовано прежнее значение 0"
 
 
 def run(session, reader, expected_report):
     frame = reader.main_frame()
     pyatspi = reader.pyatspi
-    # The entry fields in row order, then the report view on page 2.
+    # The entry fields in row order, by caption and unit, then the report view
+    # on page 2.
     fields = reader.names(frame, pyatspi.ROLE_TEXT)
-    if fields != ENTRY_CAPTIONS + [REPORT_VIEW_NAME]:
+    named = [f"{caption.rstrip()}, {unit}" for caption, unit in zip(ENTRY_CAPTIONS, ENTRY_UNITS)]
+    if fields != named + [REPORT_VIEW_NAME]:
         raise TestFailure(f"entry fields and report view named {fields}")
     labels_at_start = reader.names(frame, pyatspi.ROLE_LABEL)
 

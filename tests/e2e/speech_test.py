@@ -2,9 +2,16 @@
 """Hears the real window as a blind user on a Russian desktop does: Orca runs
 beside the program and what it would say is read from its debug log. Tab,
 Shift+Tab and Enter each walk the entry fields, and every field is spoken by its
-caption as the walk reaches it, the button by its text; a refused entry's notice
-is spoken when the button is pressed, and the report view is spoken by its name
-when its page opens.
+caption and unit as the walk reaches it, empty as empty and a filled one with
+its whole value, the button by its text; a refused entry's notice is spoken
+when the button is pressed, and every calculation that runs to its end is
+summed up once without moving the focus. F6 reads the results as a list; a
+page change, by key or by a click on its tab, names the page and the field the
+focus lands on; on the page of the core Tab reaches its results list after the
+entries, and a verdict that turns is told once however many keys it takes.
+
+Each key waits for what Orca says of it before the next: Orca drops the
+landing of a focus that a later key has already moved on.
 
 Orca keeps one instance per user and, told to replace it, ends every other one:
 the test does not end a screen reader the user is running, and reports itself
@@ -32,18 +39,44 @@ ENTRY_CAPTIONS = [
     "Низшая рабочая частота", "Ток анодный", "Длина каркаса ", "Тол-на мат-ла кар-са",
     "Толщ. из-ля меж. слоями", "Высота окна",
 ]
+ENTRY_UNITS = ["Вт", "оМ", "оМ", "кв. см", "Гц", "А", "мм", "мм", "мм", "мм"]
 BUTTON = "Рассчитать"
 REPORT_VIEW_NAME = "Отчет о расчете трансформатора"
 # Counted as nothing, a layer insulation still gives a design, so the notice
 # is the only box.
 REFUSED_ROW = 9
 REFUSED_NOTICE = "Не верно введены параметры, Толщены изоляции между слоями!"
+EMPTY = "пусто"
+SELECTED = "выделен"
+SUMMARY = ("Рассчитано. Витков 1 об-ки 2236, 2 об-ки 98. Для 1 об-ки: Поместится. "
+           "Для 2 об-ки: Поместится. Для обеих об-ок: Поместятся.")
+RESULTS_LIST = "Результаты"
+FIRST_RESULTS = ["Коэфф. тран.: 0,044", "Амп-да нап-ия В: 223,606797749979"]
+CORE_PAGE = "Магнитопровод"
+FIRST_PAGE = "Расчет"
+# The tab "Расчет", the first at the left below the menu bar.
+FIRST_TAB_AT = (28, 32)
+# The last entry is optional and left empty.
+CORE_ENTRIES = [("Ширина среднего стержня, мм", "25"), ("Средняя длина магнитной линии, мм", "150"),
+                ("Проницаемость приращения μΔ", "1000"), ("Допустимая индукция, Тл", "1,2"),
+                ("Внутреннее сопр. лампы, Ом", "1500"), ("Изоляция между обмотками, мм", "0,1"),
+                ("Переходов между обмотками", "1"), ("Заданный зазор, мм", "")]
+CORE_FIRST_RESULT = "Сопр. 1 об-ки: 194 Ом"
+# A far lower permeability leaves too little inductance: its verdict turns,
+# and is told once, though three keys pass on the way, the first of them
+# refused.
+TURNED_PERMEABILITY = "100"
+TURNED_VERDICT = "Индуктивность: Мала для 30 Гц"
 
 # What Orca says after each step comes within a moment; this is ample.
 HEARING_TIMEOUT = 20
 
 # A line of Orca's debug log with one utterance, voice and key details after it.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*\})?$")
+
+
+def field_name(row):
+    return f"{ENTRY_CAPTIONS[row].rstrip()}, {ENTRY_UNITS[row]}"
 
 
 class Orca:
@@ -157,22 +190,60 @@ def named(utterances, names):
     return found
 
 
+def heard_or_fail(orca, mark, what, probe):
+    """Waits until probe(utterances since mark) is true."""
+    try:
+        wait_until(what, lambda: probe(orca.said_since(mark)), timeout=HEARING_TIMEOUT)
+    except TestFailure as failure:
+        raise TestFailure(f"{failure}\nheard {orca.said_since(mark)}") from None
+
+
 def expect_named(orca, mark, expected, what):
     names = ENTRY_CAPTIONS + [BUTTON]
+
+    def heard(said):
+        return named(said, names) == expected
+
     try:
-        wait_until(what, lambda: named(orca.said_since(mark), names) == expected,
-                   timeout=HEARING_TIMEOUT)
+        wait_until(what, lambda: heard(orca.said_since(mark)), timeout=HEARING_TIMEOUT)
     except TestFailure as failure:
         raise TestFailure(f"{failure}\nexpected to hear {expected}\n"
                           f"heard {orca.said_since(mark)}") from None
 
 
 def expect_said(orca, mark, text, what):
-    try:
-        wait_until(what, lambda: any(text in u for u in orca.said_since(mark)),
-                   timeout=HEARING_TIMEOUT)
-    except TestFailure as failure:
-        raise TestFailure(f"{failure}\nheard {orca.said_since(mark)}") from None
+    heard_or_fail(orca, mark, what, lambda said: any(text in u for u in said))
+
+
+def expect_sequence(orca, mark, texts, what):
+    """Each text within an utterance of its own or a later one, in order."""
+
+    def in_order(said):
+        position = 0
+        for text in texts:
+            while position < len(said) and text not in said[position]:
+                position += 1
+            if position == len(said):
+                return False
+            position += 1
+        return True
+
+    heard_or_fail(orca, mark, what, in_order)
+
+
+def walk(orca, desktop, key, expected):
+    """Presses key once for each control expected and waits for its name each
+    time: Orca drops the landing of a focus that a faster key has moved on."""
+    names = ENTRY_CAPTIONS + [BUTTON]
+    for name in expected:
+        mark = orca.mark()
+        desktop.key(key)
+        expect_named(orca, mark, [name], f"{name.rstrip()} to be spoken after {key}")
+
+
+def field_spoken(orca, mark, row, value, what):
+    """The field's caption and unit, then its whole value, selected."""
+    expect_sequence(orca, mark, [field_name(row) + " ", f"{value} {SELECTED}"], what)
 
 
 def run(session, orca):
@@ -180,25 +251,33 @@ def run(session, orca):
     first, rest = ENTRY_CAPTIONS[0], ENTRY_CAPTIONS[1:]
     session.wait_for_main_window()
     expect_named(orca, 0, [first], "Orca to announce the first field as the window opens")
+    expect_sequence(orca, 0, [field_name(0) + " ", EMPTY], "the first field to be spoken empty")
 
-    # Tab goes round the fields and the button, back to the first field.
-    mark = orca.mark()
-    desktop.key(*["Tab"] * 11)
-    expect_named(orca, mark, rest + [BUTTON, first], "the Tab walk to be spoken")
-
-    mark = orca.mark()
-    desktop.key("shift+Tab")
-    expect_named(orca, mark, [BUTTON], "the button to be spoken")
+    # Tab goes round the fields and the button, back to the first field; each
+    # empty field is spoken by its caption and unit as empty.
+    for row, caption in enumerate(rest, start=1):
+        mark = orca.mark()
+        desktop.key("Tab")
+        expect_named(orca, mark, [caption], f"Tab to {caption.rstrip()} to be spoken")
+        expect_sequence(orca, mark, [field_name(row) + " ", EMPTY], f"{caption.rstrip()} to be spoken empty")
+    walk(orca, desktop, "Tab", [BUTTON, first])
+    walk(orca, desktop, "shift+Tab", [BUTTON])
 
     # Shift+Enter on the button moves on to the first field, Enter after each
     # entry to the next field and from the last to the button.
     mark = orca.mark()
     desktop.key("shift+Return")
+    expect_named(orca, mark, [first], "Shift+Enter to the first field to be spoken")
     entries = worked_example()
     entries[REFUSED_ROW - 1] = "abc"
-    session.type_entries(entries)
-    expect_named(orca, mark, ENTRY_CAPTIONS + [BUTTON], "the Enter walk to be spoken")
+    for text, name in zip(entries, rest + [BUTTON]):
+        desktop.type_text(text)
+        mark = orca.mark()
+        desktop.key("Return")
+        expect_named(orca, mark, [name], f"Enter to {name.rstrip()} to be spoken")
 
+    # The calculation runs all its steps with the refused entry counted as
+    # before: its notice, and once it is closed the button and the summary.
     mark = orca.mark()
     desktop.key("Return")
     box, _ = session.wait_for_box()
@@ -207,15 +286,98 @@ def run(session, orca):
     session.close_box(box)
     session.expect_no_box()
     expect_named(orca, mark, [BUTTON], "the button to be spoken as the notice closes")
+    expect_said(orca, mark, "Рассчитано.", "the summary to be spoken")
 
-    # Shift+Tab goes round the other way, now over fields that hold text.
+    # Shift+Tab goes round the other way, now over fields that hold text, each
+    # spoken with its unit and its whole value.
+    values = dict(enumerate(entries))
+    for row in reversed(range(len(ENTRY_CAPTIONS))):
+        mark = orca.mark()
+        desktop.key("shift+Tab")
+        field_spoken(orca, mark, row, values[row], f"Shift+Tab to {field_name(row)} to be spoken whole")
+    walk(orca, desktop, "shift+Tab", [BUTTON])
+
+    # The refused entry typed again, and spoken whole on the way back to it.
+    walk(orca, desktop, "shift+Tab", [ENTRY_CAPTIONS[-1], ENTRY_CAPTIONS[REFUSED_ROW - 1]])
+    desktop.type_text(worked_example()[REFUSED_ROW - 1])
+    walk(orca, desktop, "Tab", [ENTRY_CAPTIONS[-1]])
     mark = orca.mark()
-    desktop.key(*["shift+Tab"] * 11)
-    expect_named(orca, mark, ENTRY_CAPTIONS[::-1] + [BUTTON], "the Shift+Tab walk to be spoken")
+    desktop.key("shift+Tab")
+    field_spoken(orca, mark, REFUSED_ROW - 1, worked_example()[REFUSED_ROW - 1],
+                 "the insulation to be spoken whole")
+    walk(orca, desktop, "Return", [ENTRY_CAPTIONS[-1], BUTTON])
+
+    # Calculate again: the summary is said once, and the focus stays.
+    mark = orca.mark()
+    desktop.key("Return")
+    expect_said(orca, mark, SUMMARY, "the summary of the worked example to be spoken")
+    time.sleep(1)
+    summaries = [u for u in orca.said_since(mark) if "Рассчитано." in u]
+    if len(summaries) != 1 or named(orca.said_since(mark), ENTRY_CAPTIONS + [BUTTON]):
+        raise TestFailure(f"the summary not said once with the focus kept: {orca.said_since(mark)}")
+
+    # F6 opens the results as a list, named with its rows counted and read row
+    # by row; Escape goes back.
+    mark = orca.mark()
+    desktop.key("F6")
+    expect_sequence(orca, mark, [RESULTS_LIST, "14"], "the results list to be spoken")
+    mark = orca.mark()
+    desktop.key("Down")
+    expect_said(orca, mark, FIRST_RESULTS[1], "the next row to be spoken")
+    mark = orca.mark()
+    desktop.key("Up")
+    expect_said(orca, mark, FIRST_RESULTS[0], "the first row to be spoken")
+    mark = orca.mark()
+    desktop.key("Escape")
+    expect_named(orca, mark, [BUTTON], "Escape back to the button to be spoken")
 
     mark = orca.mark()
     desktop.key("ctrl+Tab")
     expect_said(orca, mark, REPORT_VIEW_NAME, "the report view to be spoken as its page opens")
+
+    # The page of the core: its name, then its first field, empty, with the
+    # example after it.
+    mark = orca.mark()
+    desktop.key("ctrl+Tab")
+    expect_sequence(orca, mark, [CORE_PAGE, CORE_ENTRIES[0][0] + " ", EMPTY + ", например"],
+                    "the page of the core and its empty first field to be spoken")
+    for (_, text), (name, _) in zip(CORE_ENTRIES, CORE_ENTRIES[1:]):
+        desktop.type_text(text)
+        mark = orca.mark()
+        desktop.key("Return")
+        expect_said(orca, mark, name + " ", f"Enter to {name} to be spoken")
+
+    # Tab after the last entry reaches the page's results list.
+    mark = orca.mark()
+    desktop.key("Tab")
+    expect_sequence(orca, mark, [RESULTS_LIST, "16"], "the page's results list to be spoken")
+    mark = orca.mark()
+    desktop.key("Down")
+    desktop.key("Up")
+    expect_said(orca, mark, CORE_FIRST_RESULT, "the page's first result to be spoken")
+    mark = orca.mark()
+    desktop.key("Tab")
+    expect_said(orca, mark, CORE_ENTRIES[0][0] + " ", "Tab on from the list to the first entry")
+
+    # A verdict that turns is said once, however many keys it takes.
+    walk_to = CORE_ENTRIES[2][0]
+    for _ in range(2):
+        mark = orca.mark()
+        desktop.key("Return")
+    expect_said(orca, mark, walk_to + " ", "the permeability to be reached")
+    mark = orca.mark()
+    desktop.type_text(TURNED_PERMEABILITY)
+    expect_said(orca, mark, TURNED_VERDICT, "the turned verdict to be spoken")
+    time.sleep(1)
+    told = [u for u in orca.said_since(mark) if "уведомление" in u]
+    if len(told) != 1:
+        raise TestFailure(f"the turned verdict told {len(told)} times: {orca.said_since(mark)}")
+
+    # A click on a tab names the page and the field the focus lands on.
+    mark = orca.mark()
+    desktop.click(session.main_window, *FIRST_TAB_AT)
+    expect_sequence(orca, mark, [FIRST_PAGE, field_name(0) + " ", f"{values[0]} {SELECTED}"],
+                    "the first page and its first field to be spoken after a click on its tab")
 
 
 def other_orcas():
@@ -258,7 +420,8 @@ def main():
     if code != 0:
         print(f"everything Orca said is in {os.path.join(args.out, 'spoken.txt')}", file=sys.stderr)
         return code
-    print(f"every field, the button, the notice and the report view spoken "
+    print(f"every field with its unit and value, the button, the notice, the summary, the results "
+          f"lists, pages by key and by click, and a turned verdict spoken "
           f"({time.monotonic() - started:.0f} s)")
     return 0
 

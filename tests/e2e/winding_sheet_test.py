@@ -18,7 +18,7 @@ import tempfile
 
 from design_file_test import design_with_a_comma
 from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import Session, fixture, run_session
+from otcalc_session import Session, caption_with_file, fixture, run_session
 
 DIALOG_CAPTION = "Сохранить лист намотки"
 DESIGN_NAME = "Трансформатор 5 Вт"
@@ -78,7 +78,7 @@ def ink_below(image, heading):
 
 
 def run(session, design, out):
-    session.wait_for_main_window()
+    session.wait_for_main_window(caption_with_file(os.path.basename(design)))
     session.wait_for_report(fixture("worked_example_report.txt"))
     # The focus is in the first entry field, which must not keep the keys.
     session.desktop.key("ctrl+shift+e")

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "focus_keeping_boxes.h"
+#include "spoken_words.h"
 #include "ui_test_support.h"
 #include "verdict_colour.h"
 #include "window_fill.h"
@@ -149,13 +150,13 @@ void GuidanceTest::jointVerdict()
     QCOMPARE(t.label(49)->text(), QStringLiteral("Для обеих об-ок"));
     QCOMPARE(Background(row) == QColor(kNoFitRed), joint.startsWith(QStringLiteral("Нет")));
     QCOMPARE(row->accessibleName(), QStringLiteral("Для обеих об-ок: ") + joint);
-    QCOMPARE(row->toolTip(), QString::fromStdString(JointVerdictToolTip(t.window->Design(), ',')));
+    QCOMPARE(row->toolTip(), QString::fromStdString(WithResultsListHint(JointVerdictToolTip(t.window->Design(), ','))));
     QCOMPARE(FitTogether(t.window->Design()), joint == QStringLiteral("Поместятся"));
 
     // New calculation empties it as it empties the other verdicts.
     t.window->NewClick();
     QCOMPARE(row->text(), QString());
-    QCOMPARE(row->toolTip(), QString());
+    QCOMPARE(row->toolTip(), QString::fromStdString(ResultsListHint()));
     QCOMPARE(row->accessibleName(), QStringLiteral("Для обеих об-ок"));
 }
 

@@ -6,6 +6,7 @@
 #include "core_page.h"
 #include "declared_page.h"
 #include "frequency_plot.h"
+#include "spoken_words.h"
 #include "ui_test_support.h"
 #include "verdict_colour.h"
 
@@ -136,7 +137,8 @@ void MagneticPageTest::builtOnlyWhenFirstShown()
     QTest::keyClick(t.edit(3), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 2);
     QVERIFY(t.window->BuiltPage(kCorePage) != nullptr);
-    QCOMPARE(QApplication::focusWidget(), t.window->BuiltPage(kCorePage)->FirstEntry());
+    // The focus lands once the page is shown, a turn of the event loop later.
+    QTRY_COMPARE(QApplication::focusWidget(), t.window->BuiltPage(kCorePage)->FirstEntry());
     // Enter walks the page's entries as it walks page 1's.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MagneticPathLength"));
@@ -179,12 +181,11 @@ void MagneticPageTest::filledAfterCalculate()
     QCOMPARE(plot->accessibleDescription(), QString::fromStdString(view.responseDescription));
     QVERIFY(plot->accessibleDescription().contains(QStringLiteral("12") + symbol + QStringLiteral("6 Гц")));
 
-    // Each entry is announced by its caption.
-    for (std::size_t i = 0; i < kCorePage.entries.size(); ++i) {
-        const std::string key(kCorePage.entries[i].key);
+    // Each entry is announced by its caption and unit.
+    for (const EntryRow& row : kCorePage.entries) {
+        const std::string key(row.key);
         QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(EntryOfCore(t, key.c_str()));
-        const std::string_view caption = kCorePage.entries[i].caption;
-        QCOMPARE(entry->text(QAccessible::Name), QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+        QCOMPARE(entry->text(QAccessible::Name), QString::fromStdString(EntryFieldName(row.caption, row.unit)));
     }
 }
 

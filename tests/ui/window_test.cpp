@@ -150,15 +150,16 @@ void WindowTest::pageChangeTakesFocusToFirstControl()
 
     QTest::keyClick(t.edit(5), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), 1);
-    QCOMPARE(QApplication::focusWidget(), t.view());
+    // The focus lands once the page is shown, a turn of the event loop later.
+    QTRY_COMPARE(QApplication::focusWidget(), t.view());
     // Forward again reaches the page of the core at its first entry, and then
     // wraps round to the first page, which starts at its first entry.
     QTest::keyClick(t.view(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), 2);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TongueWidth"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TongueWidth"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), t.edit(1));
+    QTRY_COMPARE(QApplication::focusWidget(), t.edit(1));
     QCOMPARE(t.view()->toPlainText(), QString());
 }
 

@@ -1,3 +1,4 @@
+#include "spoken_words.h"
 #include "ui_test_support.h"
 #include "window_sketch.h"
 #include "working.h"
@@ -6,14 +7,15 @@ namespace {
 
 const QList<int> kValueLabels = ValueLabels();
 
-// What the core words for the row, from the window's own record.
+// What the core words for the row, from the window's own record, and after
+// it the key that lists the results.
 QString CoreToolTip(const WindowUnderTest& t, const ResultColumnRow& row)
 {
     const char separator = t.window->DecimalSeparator();
     const TransformerDesign& d = t.window->Design();
     if (const ShownResult* result = std::get_if<ShownResult>(&row.shows))
-        return QString::fromStdString(ResultToolTip(*result, d, separator));
-    return QString::fromStdString(VerdictToolTip(std::get<Winding>(row.shows), d, separator));
+        return QString::fromStdString(WithResultsListHint(ResultToolTip(*result, d, separator)));
+    return QString::fromStdString(WithResultsListHint(VerdictToolTip(std::get<Winding>(row.shows), d, separator)));
 }
 
 QStringList ToolTips(const WindowUnderTest& t, const QList<int>& labels)
@@ -70,13 +72,14 @@ void WorkingToolTipsTest::workedExample()
 void WorkingToolTipsTest::nothingBeforeTheFirstCalculationAndNothingAfterNewCalculation()
 {
     WindowUnderTest t;
-    const QStringList none(kValueLabels.size(), QString());
+    // Only the key that lists the results, which holds at any time.
+    const QStringList none(kValueLabels.size(), QString::fromStdString(ResultsListHint()));
     QCOMPARE(ToolTips(t, kValueLabels), none);
     QVERIFY(Sketch(t)->Figures().Empty());
 
     t.typeEntries(WorkedExample());
     t.calculate();
-    QVERIFY(!ToolTips(t, kValueLabels).contains(QString()));
+    QVERIFY(!ToolTips(t, kValueLabels).contains(none.front()));
     QVERIFY(Sketch(t)->Figures().windings[Winding::Second].has_value());
 
     t.window->NewClick();
@@ -108,7 +111,8 @@ void WorkingToolTipsTest::faultInWinding2KeepsItsOldToolTipsAndSketchPart()
     for (int i = 0; i < newTips.size(); ++i)
         QVERIFY2(newTips[i] != changedTips[i], qPrintable(newTips[i]));
     QCOMPARE(t.label(34)->toolTip(),
-             QStringLiteral("m1 = w1 ÷ n1 = 0 ÷ 175,546764899461 = 0\nЦелых слоёв: не определено"));
+             QStringLiteral("m1 = w1 ÷ n1 = 0 ÷ 175,546764899461 = 0\nЦелых слоёв: не определено\n")
+                 + QString::fromStdString(ResultsListHint()));
 
     const SketchFigures& figures = Sketch(t)->Figures();
     QVERIFY(figures.windings[Winding::Second].has_value());
