@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "detail/wire_sizes.h"
 #include "figure_text.h"
 
 namespace {

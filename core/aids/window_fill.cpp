@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "detail/window_contents.h"
 #include "extended.h"
 
 namespace {

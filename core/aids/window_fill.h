@@ -21,7 +21,6 @@ struct WindowContents {
 };
 
 WindingStack StackOf(const TransformerDesign& design, Winding winding);
-WindowContents ContentsOf(const TransformerDesign& design);
 
 // The height a winding takes: its build height plus its insulation height.
 double WindingHeight(const WindingStack& stack);

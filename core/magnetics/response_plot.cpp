@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "detail/response_db.h"
 #include "number_text.h"
 #include "significant_text.h"
 
@@ -19,12 +20,13 @@ double FrequencyAt(double x)
     return std::pow(10.0, kLowestDecade + x * kDecades);
 }
 
-} // namespace
-
+// Where a frequency (Hz) stands across the plot.
 double PlotX(double frequency)
 {
     return (std::log10(frequency) - kLowestDecade) / kDecades;
 }
+
+} // namespace
 
 ResponsePlotFigures ResponsePlotOf(const FrequencyResponse& response, char decimalSeparator)
 {

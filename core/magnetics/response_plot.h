@@ -39,12 +39,4 @@ struct ResponsePlotFigures {
     std::vector<PlotMark> marks;
 };
 
-// The response at a frequency above 0 Hz: a first-order high-pass at the low
-// cutoff and a first-order low-pass at the high cutoff, less the copper loss.
-// At 0 Hz and below it is minus infinity.
-double ResponseDb(const FrequencyResponse& response, double frequency);
-
-// Where a frequency (Hz) stands across the plot.
-double PlotX(double frequency);
-
 ResponsePlotFigures ResponsePlotOf(const FrequencyResponse& response, char decimalSeparator);

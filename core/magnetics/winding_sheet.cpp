@@ -271,18 +271,3 @@ WindingSheet WindingSheetOf(const SheetSource& source, char separator)
     sheet.footer = "Составлено программой otcalc " + source.version;
     return sheet;
 }
-
-std::vector<std::string> SheetLineTexts(const WindingSheet& sheet)
-{
-    std::vector<std::string> texts;
-    const auto add = [&](const SheetSection& section) {
-        for (const SheetLine& line : section.lines)
-            texts.push_back(line.caption + ": " + line.text);
-    };
-    add(sheet.entries);
-    for (const SheetSection& section : sheet.winding)
-        add(section);
-    add(sheet.core);
-    add(sheet.expected);
-    return texts;
-}

@@ -68,7 +68,3 @@ WindingSheet WindingSheetOf(const SheetSource& source, char decimalSeparator);
 // Said when a sheet is asked for with no complete calculation to make it of.
 inline constexpr std::string_view kSheetNeedsCalculation =
     "Сначала выполните расчет: лист намотки составляется по последнему полному расчету.";
-
-// Every line of the sheet as "caption: text", section by section, for a
-// reader that checks what the page holds.
-std::vector<std::string> SheetLineTexts(const WindingSheet& sheet);

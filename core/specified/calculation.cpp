@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "detail/pitch_factor.h"
 #include "extended.h"
 
 namespace {

@@ -30,10 +30,6 @@ protected:
     ~DesignObserver() = default;
 };
 
-// The pitch factor of a wire of the given diameter (mm): the pitch of one turn
-// along a layer is this factor times the diameter.
-double PitchFactor(double diameter);
-
 // Runs the seventeen steps on the record. On an arithmetic fault the run stops at
 // once: the faulting result is not stored, fields before it are new, fields after it
 // keep their values, and the fault's message is returned.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculation.h"
+#include "detail/pitch_factor.h"
 #include "extended.h"
 #include "number_text.h"
 #include "worked_example.h"

@@ -10,6 +10,7 @@
 
 #include "calculation.h"
 #include "core_page.h"
+#include "detail/response_db.h"
 #include "response_plot.h"
 #include "separated.h"
 #include "worked_example.h"

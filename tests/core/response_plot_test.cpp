@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "detail/response_db.h"
 #include "response_plot.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(ResponsePlot, CurveAndMarksOfTheWorkedExample)
     EXPECT_EQ(plot.curve.back().x, 1);
     // At 1 kHz the response is flat but for the copper loss.
     const PlotPoint& middle = plot.curve[plot.curve.size() / 2];
-    EXPECT_NEAR(middle.x, PlotX(1000), 1e-12);
+    EXPECT_NEAR(middle.x, 0.5, 1e-12); // (lg 1000 − 1) ÷ 4
     EXPECT_NEAR(middle.db, -0.65356, 0.01);
     for (const PlotPoint& point : plot.curve)
         EXPECT_TRUE(point.db <= plot.topDb && point.db >= plot.bottomDb);
@@ -28,7 +29,7 @@ TEST(ResponsePlot, CurveAndMarksOfTheWorkedExample)
     EXPECT_EQ(plot.marks[0].at, 0);
     EXPECT_EQ(plot.marks[0].text, "fн = 7,90 Гц");
     EXPECT_EQ(plot.marks[0].place, MarkPlace::BelowPlot);
-    EXPECT_NEAR(plot.marks[1].at, PlotX(30), 1e-12);
+    EXPECT_NEAR(plot.marks[1].at, (std::log10(30.0) - 1) / 4, 1e-12);
     EXPECT_EQ(plot.marks[1].text, "f = 30 Гц");
     EXPECT_EQ(plot.marks[1].place, MarkPlace::Within);
     EXPECT_EQ(ResponsePlotOf(kWorkedExample, '.').marks[2].text, "fв = 28.9 кГц");
@@ -44,14 +45,14 @@ TEST(ResponsePlot, MarksPastEitherEdgeSayWhichAndTheEdgesThemselvesAreWithin)
     const ResponsePlotFigures edges = ResponsePlotOf({10, 100000, 10, 0.5}, ',');
     for (const PlotMark& mark : edges.marks)
         EXPECT_EQ(mark.place, MarkPlace::Within) << mark.text;
+    EXPECT_NEAR(edges.marks[0].at, 0, 1e-12); // 10 Hz
+    EXPECT_NEAR(edges.marks[2].at, 1, 1e-12); // 100 kHz
 }
 
 TEST(ResponsePlot, ThreeDecibelsDownAtEachCutoffLessTheLoss)
 {
     const FrequencyResponse wide{10, 1e6, 30, 0.5};
     EXPECT_NEAR(ResponseDb(wide, 10), -10 * std::log10(2.0) - 0.5, 1e-3);
-    EXPECT_NEAR(PlotX(10), 0, 1e-12);
-    EXPECT_NEAR(PlotX(100000), 1, 1e-12);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "detail/wire_sizes.h"
 #include "standard_wire.h"
 
 namespace {

@@ -37,6 +37,22 @@ WindingSheet SheetOf(const TransformerDesign& d, const std::vector<std::string>&
     return WindingSheetOf({d, texts, name, {2026, 3, 7}, "1.0.0"}, separator);
 }
 
+// Every line of the sheet as "caption: text", section by section.
+std::vector<std::string> SheetLineTexts(const WindingSheet& sheet)
+{
+    std::vector<std::string> texts;
+    const auto add = [&](const SheetSection& section) {
+        for (const SheetLine& line : section.lines)
+            texts.push_back(line.caption + ": " + line.text);
+    };
+    add(sheet.entries);
+    for (const SheetSection& section : sheet.winding)
+        add(section);
+    add(sheet.core);
+    add(sheet.expected);
+    return texts;
+}
+
 const SheetLine* Find(const SheetSection& section, const std::string& caption)
 {
     for (const SheetLine& line : section.lines)

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calculation.h"
+#include "detail/window_contents.h"
 #include "window_fill.h"
 #include "worked_example.h"
 
