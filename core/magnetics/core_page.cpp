@@ -366,7 +366,8 @@ ShownFigure Wording::Saturation() const
     }
     if (!givenGap && std::holds_alternative<NoHeadroom>(s_.headroom.shortfall))
         return {"Нет запаса: B~ ≥ Bmax",
-                "B~ = " + Shown(*s_.acFlux.value, "Тл") + ", Bmax = " + bmaxText
+                std::string(sym::kAcFlux) + " = " + Shown(*s_.acFlux.value, "Тл") + ", "
+                    + std::string(sym::kMaxFluxDensity) + " = " + bmaxText
                     + ": на ток покоя запаса нет\nБольший сердечник не поможет: w1 рассчитано так, что B~ от "
                       "сечения не зависит. Нужно больше витков 1 об-ки или сталь с большей допустимой индукцией",
                 Concern::Alarm};
@@ -377,7 +378,7 @@ ShownFigure Wording::Saturation() const
     // than the few per cent the figures allow for.
     if (s_.gap.value && a && *s_.gap.value > *a / 10)
         return {"Зазор велик: расчет приблизителен, возьмите сердечник больше",
-                "lз = " + Shown(*s_.gap.value, "мм")
+                std::string(sym::kGap) + " = " + Shown(*s_.gap.value, "мм")
                     + " больше a ÷ 10 = " + WithUnit(OperandText(*a / 10, separator_), "мм")
                     + ": поле у зазора выпучивается, и B= и L1 отличаются от расчета больше чем на несколько процентов",
                 Concern::Caution};
