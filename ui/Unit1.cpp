@@ -246,7 +246,7 @@ void TForm1::Button1Click()
         return ShowFailure(*failure);
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         calculatedTexts_[i] = ((*ui).*(kEntryRows[i].field))->text();
-    // From here on the record may change; the page of the core shows it again
+    // From here on the record may change; the declared pages show it again
     // only once the calculation has run to its end.
     designComplete_ = false;
     const auto refreshAtTheEnd = qScopeGuard([this] { RefreshPages(); });
@@ -410,7 +410,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()
         && static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // On the page of the core the results list follows the entries.
+        // On a declared page the results list follows the entries.
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)
             for (const PageOnTab& declared : pages_)
                 if (declared.page != nullptr && watched == declared.page->LastEntry()) {
