@@ -26,3 +26,10 @@ std::string OperandText(double value, char decimalSeparator)
         return "(" + text + ")";
     return text;
 }
+
+std::string WithUnit(std::string text, std::string_view unit)
+{
+    if (!unit.empty())
+        text += " " + std::string(unit);
+    return text;
+}

@@ -125,13 +125,6 @@ static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::GivenGap) +
 static_assert(kResults.size() == static_cast<std::size_t>(CoreResult::HighCutoff) + 1);
 static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductance) + 1);
 
-} // namespace
-
-namespace {
-
-PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator,
-                      bool entriesChanged);
-
 template <typename Enum> constexpr std::size_t Index(Enum value)
 {
     return static_cast<std::size_t>(value);
@@ -170,13 +163,6 @@ std::vector<EntryValue> ReadEntries(std::span<const std::string> entryTexts, cha
         readings[i] = ReadEntry(kEntries[i], i < entryTexts.size() ? entryTexts[i] : std::string(), decimalSeparator);
     RefuseAPathShorterThanTheTongue(readings, decimalSeparator);
     return readings;
-}
-
-std::string WithUnit(std::string text, std::string_view unit)
-{
-    if (!unit.empty())
-        text += " " + std::string(unit);
-    return text;
 }
 
 struct RecordWords {
@@ -407,21 +393,15 @@ ShownFigure Wording::Verdict(CoreVerdict which) const
     return {"Мала для " + lowest, comparison + " выше f = " + lowest + ": индуктивность 1 об-ки мала", Concern::Alarm};
 }
 
-} // namespace
-
-namespace {
-
 PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator,
                       bool entriesChanged)
 {
     PageView view;
-    std::vector<EntryValue> readings;
-    view.entries.resize(kEntries.size());
     view.results.resize(kResults.size());
     view.verdicts.resize(kVerdicts.size());
-    readings = ReadEntries(entryTexts, decimalSeparator);
-    for (std::size_t i = 0; i < readings.size(); ++i)
-        view.entries[i] = readings[i].mark;
+    const std::vector<EntryValue> readings = ReadEntries(entryTexts, decimalSeparator);
+    for (const EntryValue& reading : readings)
+        view.entries.push_back(reading.mark);
     if (!design) {
         view.notice = "Сначала выполните расчет на странице «Расчет».";
         return view;

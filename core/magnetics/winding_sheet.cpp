@@ -16,13 +16,6 @@
 
 namespace {
 
-std::string WithUnit(std::string text, std::string_view unit)
-{
-    if (!unit.empty())
-        text += " " + std::string(unit);
-    return text;
-}
-
 SheetLine Missing(std::string caption, std::string why)
 {
     return {std::move(caption), std::string(kNoFigure), std::move(why)};
