@@ -37,6 +37,7 @@
 #include "spoken_notice.h"
 #include "spoken_words.h"
 #include "ui_Unit1.h"
+#include "utf8_text.h"
 #include "verdict_colour.h"
 #include "window_fill.h"
 #include "window_placement.h"
@@ -137,11 +138,6 @@ QtFileDialogs& QtDialogs()
 {
     static QtFileDialogs dialogs;
     return dialogs;
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 // A result's tooltip ends with the key that lists every result.

@@ -10,18 +10,14 @@
 #include "frequency_plot.h"
 #include "response_plot.h"
 #include "spoken_words.h"
+#include "utf8_text.h"
 #include "verdict_colour.h"
 
 namespace {
 
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* CaptionLabel(std::string_view text, QWidget* parent)
 {
-    return new QLabel(FromView(text), parent);
+    return new QLabel(FromUtf8(text), parent);
 }
 
 // A value label is named for a screen reader by its caption and what it shows.
@@ -75,7 +71,7 @@ DeclaredPage::DeclaredPage(const PageDeclaration& declaration, char decimalSepar
         const EntryRow& row = declaration_.entries[i];
         QLabel* caption = CaptionLabel(row.caption, this);
         auto* entry = new EntryField(this);
-        entry->setObjectName(FromView(row.key));
+        entry->setObjectName(FromUtf8(row.key));
         entry->setFixedWidth(100);
         caption->setBuddy(entry);
         entry->setAccessibleName(QString::fromStdString(EntryFieldName(row.caption, row.unit)));

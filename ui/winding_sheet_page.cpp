@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "frequency_plot.h"
+#include "utf8_text.h"
 #include "window_sketch.h"
 
 namespace {
@@ -28,11 +29,6 @@ constexpr double kScreenPixel = 25.4 / 96 * kUnitsPerMm;
 constexpr std::array<double, 6> kTextHeights{3.0, 2.8, 2.6, 2.4, 2.2, 2.1};
 
 const QColor kNoteColour(85, 85, 85);
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Lays the sheet out at one text height, and paints it when asked to; each
 // step returns where the next one starts.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "utf8_text.h"
+
 namespace {
 
 constexpr double kColumnLeft = 28;
@@ -18,11 +20,6 @@ constexpr int kLinePitch = 18;
 constexpr int kSwatch = 10;
 // Layers closer than this are drawn as one block.
 constexpr double kThinnestLayer = 3;
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor WindingColour(Winding winding, bool fits)
 {
