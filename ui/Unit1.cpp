@@ -187,7 +187,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     ui->setupUi(this);
     for (const PageDeclaration* declaration : DeclaredPages()) {
         QWidget* sheet = ui->PageControl1->widget(static_cast<int>(2 + pages_.size()));
-        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size()), {}, {}});
+        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size()), {}});
     }
     files_.KeepCaption();
     files_.OfferRecentIn(ui->N1, ui->Save);
@@ -517,7 +517,6 @@ void TForm1::RefreshPage(PageOnTab& slot)
 {
     changeShown_ = designComplete_ && PageOneChanged();
     const PageView view = slot.page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_, changeShown_);
-    slot.rows = PageRows(*slot.declaration, view);
     SayChangedVerdicts(slot, view);
 }
 
@@ -565,7 +564,10 @@ void TForm1::OpenResultsList()
         for (const PageOnTab& declared : pages_)
             if (page == declared.sheet && declared.page != nullptr) {
                 holder = declared.sheet;
-                for (const std::string& row : declared.rows)
+                // Worked out only when asked for, as the page shows it now.
+                const PageView view =
+                    declared.page->Work(designComplete_ ? &design_ : nullptr, decimalSeparator_, changeShown_);
+                for (const std::string& row : PageRows(*declared.declaration, view))
                     rows.append(FromUtf8(row));
                 over = declared.sheet->rect();
                 over.setLeft(over.width() / 2);
@@ -613,8 +615,7 @@ void TForm1::AddWindingSheetCommands()
 bool TForm1::SheetReady()
 {
     if (!designComplete_)
-        boxes_.ShowNotice(
-            QString::fromUtf8(kSheetNeedsCalculation.data(), static_cast<qsizetype>(kSheetNeedsCalculation.size())));
+        boxes_.ShowNotice(FromUtf8(kSheetNeedsCalculation));
     return designComplete_;
 }
 

@@ -119,9 +119,7 @@ private:
         QWidget* sheet;
         DeclaredPage* page = nullptr;
         std::vector<QString> texts;
-        // The rows as the page's results list reads them, and the verdicts
-        // last told, which a turn is told against.
-        std::vector<std::string> rows;
+        // The verdicts last told, which a turn is told against.
         std::vector<std::string> verdictsSaid;
     };
     std::vector<PageOnTab> pages_;

@@ -155,9 +155,14 @@ void DeclaredPage::UseDecimalSeparator(char decimalSeparator)
     }
 }
 
+PageView DeclaredPage::Work(const TransformerDesign* design, char decimalSeparator, bool entriesChanged) const
+{
+    return declaration_.Work(design, EntryTexts(), decimalSeparator, entriesChanged);
+}
+
 PageView DeclaredPage::Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged)
 {
-    PageView view = declaration_.Work(design, EntryTexts(), decimalSeparator, entriesChanged);
+    PageView view = Work(design, decimalSeparator, entriesChanged);
     Show(view, decimalSeparator);
     return view;
 }

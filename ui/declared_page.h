@@ -28,9 +28,11 @@ public:
     void SetEntryTexts(const std::vector<QString>& texts);
     QLineEdit* FirstEntry() const { return entries_.front(); }
     QLineEdit* LastEntry() const { return entries_.back(); }
-    // Works the page out again: design is null while there is no complete
-    // calculation; entriesChanged, when page 1 has changed since it. Returns
-    // what it shows.
+    // What the page shows for its entries as they stand: design is null while
+    // there is no complete calculation; entriesChanged, when page 1 has
+    // changed since it.
+    PageView Work(const TransformerDesign* design, char decimalSeparator, bool entriesChanged) const;
+    // Works the page out again and shows it; returns what it shows.
     PageView Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged);
     void Show(const PageView& view, char decimalSeparator);
     // Placeholders and hints follow the user's decimal symbol.
