@@ -74,15 +74,6 @@ std::vector<std::string_view> KeysOf(const PageDeclaration& page)
     return keys;
 }
 
-// A page's texts, one for each of its entries, empty where the design has none.
-std::vector<QString> TextsOf(const DesignTexts& texts, const PageDeclaration& page)
-{
-    std::vector<QString> shown(page.entries.size());
-    if (const auto found = texts.pages.find(page.key); found != texts.pages.end())
-        std::copy_n(found->second.begin(), std::min(found->second.size(), shown.size()), shown.begin());
-    return shown;
-}
-
 FileProblem Problem(const QString& reason)
 {
     return {reason};
@@ -119,6 +110,14 @@ PageTexts EmptyPageTexts()
     return texts;
 }
 
+std::vector<QString> TextsOfPage(const DesignTexts& texts, const PageDeclaration& page)
+{
+    std::vector<QString> shown(page.entries.size());
+    if (const auto found = texts.pages.find(page.key); found != texts.pages.end())
+        std::copy_n(found->second.begin(), std::min(found->second.size(), shown.size()), shown.begin());
+    return shown;
+}
+
 QByteArray WriteDesign(const DesignTexts& texts)
 {
     // Qt's writer would sort an object's keys: it only escapes the texts here,
@@ -127,7 +126,7 @@ QByteArray WriteDesign(const DesignTexts& texts)
     for (const QString& text : texts.entries)
         values.append(text);
     for (const PageDeclaration* page : DeclaredPages())
-        for (const QString& text : TextsOf(texts, *page))
+        for (const QString& text : TextsOfPage(texts, *page))
             values.append(text);
     const QByteArray array = QJsonDocument(values).toJson(QJsonDocument::Compact);
     const QList<QByteArrayView> quoted = StringsOf(array);

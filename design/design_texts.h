@@ -22,6 +22,11 @@ struct DesignTexts {
     bool operator==(const DesignTexts&) const = default;
 };
 
+struct PageDeclaration;
+
+// A page's texts, one for each of its entries, empty where the design has none.
+std::vector<QString> TextsOfPage(const DesignTexts& texts, const PageDeclaration& page);
+
 // The names of the entries of page "Расчет" in a saved design, in row order:
 // those of the record's members they fill.
 inline constexpr std::array<std::string_view, 10> kEntryKeys{

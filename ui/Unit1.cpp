@@ -366,10 +366,7 @@ void TForm1::CalculateFrom(const DesignTexts& texts)
     for (std::size_t i = 0; i < kEntryRows.size(); ++i)
         ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
     for (PageOnTab& page : pages_) {
-        const auto found = texts.pages.find(page.declaration->key);
-        std::vector<QString> pageTexts(page.declaration->entries.size());
-        if (found != texts.pages.end())
-            std::copy_n(found->second.begin(), std::min(found->second.size(), pageTexts.size()), pageTexts.begin());
+        std::vector<QString> pageTexts = TextsOfPage(texts, *page.declaration);
         if (page.page != nullptr)
             page.page->SetEntryTexts(pageTexts);
         else
@@ -622,11 +619,9 @@ bool TForm1::SheetReady()
 WindingSheet TForm1::CurrentSheet() const
 {
     const QDate today = QDate::currentDate();
-    const DesignTexts texts = FieldTexts();
     std::vector<std::string> coreTexts;
-    if (const auto page = texts.pages.find(kCorePage.key); page != texts.pages.end())
-        for (const QString& text : page->second)
-            coreTexts.push_back(text.toStdString());
+    for (const QString& text : TextsOfPage(FieldTexts(), kCorePage))
+        coreTexts.push_back(text.toStdString());
     return WindingSheetOf({design_,
                            coreTexts,
                            SheetDesignName(files_.CurrentFile()).toStdString(),
