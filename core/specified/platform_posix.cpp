@@ -10,6 +10,14 @@
 
 namespace {
 
+// Closes a descriptor that failed, keeping the errno that says why.
+void CloseAfterFailure(int fd)
+{
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+}
+
 // Opens the file without following a symbolic link in its last part and
 // without waiting on a FIFO or a device: the working directory may be one that
 // others can write to. Anything but a regular file is refused as a directory
@@ -31,9 +39,7 @@ int OpenRegularFile(const std::string& path, int access)
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
+        CloseAfterFailure(fd);
         return -1;
     }
     return fd;
@@ -43,11 +49,8 @@ int OpenRegularFile(const std::string& path, int access)
 std::FILE* StreamOf(int fd, const char* mode)
 {
     std::FILE* file = ::fdopen(fd, mode);
-    if (!file) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-    }
+    if (!file)
+        CloseAfterFailure(fd);
     return file;
 }
 
@@ -66,9 +69,7 @@ std::FILE* OpenForWriting(const std::string& path)
     if (fd < 0)
         return nullptr;
     if (::ftruncate(fd, 0) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
+        CloseAfterFailure(fd);
         return nullptr;
     }
     return StreamOf(fd, "wb");
