@@ -2,12 +2,11 @@
 for tests that read its window and boxes from outside. Needs Debian's own
 python3, for which pyatspi is packaged, and a Desktop with accessibility on."""
 
-import argparse
 import contextlib
 import os
 import sys
 
-from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
+from desktop import Desktop, TestFailure, test_start, wait_until
 from otcalc_session import WINDOW_CAPTION
 
 
@@ -24,15 +23,10 @@ def load_pyatspi():
 def bus_test_start(description):
     """Reads a bus test's --program and --out, makes the folder, and loads
     pyatspi; returns (arguments, pyatspi), or None when pyatspi is missing."""
-    parser = argparse.ArgumentParser(description=description)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    args = parser.parse_args()
-    clean_up_on_termination()
+    args = test_start(description)
     pyatspi = load_pyatspi()
     if pyatspi is None:
         return None
-    os.makedirs(args.out, exist_ok=True)
     return args, pyatspi
 
 

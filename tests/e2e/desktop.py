@@ -4,6 +4,7 @@ one the window may never get the keyboard focus), and xdotool for keys, mouse an
 window look-ups. On request it also runs a session bus and the accessibility bus,
 so the program's controls can be read as a screen reader reads them."""
 
+import argparse
 import ctypes
 import dataclasses
 import os
@@ -38,6 +39,18 @@ def clean_up_on_termination():
 
     signal.signal(signal.SIGTERM, leave)
     signal.signal(signal.SIGINT, leave)
+
+
+def test_start(description):
+    """Reads a test's --program and --out, makes the folder, and lets SIGTERM
+    and SIGINT run every clean-up; returns the arguments."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    args = parser.parse_args()
+    clean_up_on_termination()
+    os.makedirs(args.out, exist_ok=True)
+    return args
 
 
 def wait_until(what, probe, timeout=30.0, interval=0.1):

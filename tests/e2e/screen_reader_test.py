@@ -8,13 +8,12 @@ after New calculation every result is announced by its caption alone again.
 
 Needs Debian's own python3, for which pyatspi is packaged."""
 
-import argparse
 import os
 import sys
 
-from accessibility_reader import Reader, accessible_desktop, load_pyatspi, read_and_close_box
-from desktop import TestFailure, clean_up_on_termination, wait_until
-from otcalc_session import APPLICATION_TITLE, FIXTURES, Session, fixture, run_session, worked_example
+from accessibility_reader import Reader, accessible_desktop, bus_test_start, read_and_close_box
+from desktop import TestFailure, wait_until
+from otcalc_session import APPLICATION_TITLE, Session, fixture, run_session, worked_example
 
 ENTRY_CAPTIONS = [
     "Выходная мощность", "Соп-ие нагрузки", "Соп-ие анодной нагрузки", "Площадь сердечника",
@@ -88,18 +87,12 @@ def run(session, reader, expected_report):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--fixtures", default=FIXTURES)
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    args = parser.parse_args()
-    clean_up_on_termination()
-    pyatspi = load_pyatspi()
-    if pyatspi is None:
+    started = bus_test_start(__doc__)
+    if started is None:
         return 1
-    expected_report = fixture("worked_example_report.txt", args.fixtures)
+    args, pyatspi = started
+    expected_report = fixture("worked_example_report.txt")
 
-    os.makedirs(args.out, exist_ok=True)
     with accessible_desktop(args.out) as desktop:
         session = Session(desktop, args.program, ",")
 

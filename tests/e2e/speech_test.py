@@ -17,7 +17,6 @@ Orca keeps one instance per user and, told to replace it, ends every other one:
 the test does not end a screen reader the user is running, and reports itself
 skipped instead. Needs Debian's own python3, for which Orca is packaged."""
 
-import argparse
 import os
 import re
 import shutil
@@ -28,7 +27,7 @@ import threading
 import time
 import tty
 
-from desktop import Desktop, TestFailure, clean_up_on_termination, die_with_parent, wait_until
+from desktop import Desktop, TestFailure, die_with_parent, test_start, wait_until
 from otcalc_session import Session, require_locale, run_session, worked_example
 
 SKIP = 77
@@ -234,7 +233,6 @@ def expect_sequence(orca, mark, texts, what):
 def walk(orca, desktop, key, expected):
     """Presses key once for each control expected and waits for its name each
     time: Orca drops the landing of a focus that a faster key has moved on."""
-    names = ENTRY_CAPTIONS + [BUTTON]
     for name in expected:
         mark = orca.mark()
         desktop.key(key)
@@ -387,11 +385,7 @@ def other_orcas():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    args = parser.parse_args()
-    clean_up_on_termination()
+    args = test_start(__doc__)
     if shutil.which("orca") is None:
         print("FAIL: orca is not installed", file=sys.stderr)
         return 1
@@ -405,7 +399,6 @@ def main():
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
 
-    os.makedirs(args.out, exist_ok=True)
     started = time.monotonic()
     try:
         with Desktop(args.out, accessibility=True) as desktop, Orca(desktop, args.out) as orca:

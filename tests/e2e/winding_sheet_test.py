@@ -7,7 +7,6 @@ window sketch and the frequency plot must both have been drawn: each area below
 its heading holds dark and coloured ink. A PNG of the page is left in the out
 folder."""
 
-import argparse
 import json
 import os
 import re
@@ -17,7 +16,7 @@ import sys
 import tempfile
 
 from design_file_test import design_with_a_comma
-from desktop import Desktop, TestFailure, clean_up_on_termination, wait_until
+from desktop import Desktop, TestFailure, test_start, wait_until
 from otcalc_session import Session, caption_with_file, fixture, run_session
 
 DIALOG_CAPTION = "Сохранить лист намотки"
@@ -103,12 +102,7 @@ def run(session, design, out):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", required=True, help="folder for logs, screenshots and the page")
-    args = parser.parse_args()
-    clean_up_on_termination()
-    os.makedirs(args.out, exist_ok=True)
+    args = test_start(__doc__)
     files = tempfile.mkdtemp(prefix="otcalc-e2e-sheet-")
     try:
         design = os.path.join(files, DESIGN_NAME + ".otcalc")
