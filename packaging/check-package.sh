@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a built tree, unpacks it into a scratch root and
 # checks that it installs like a desktop program: lintian finds no error and no
-# warning; its control fields and dependencies, its files, its desktop entry,
-# the MIME type of saved designs, software-centre metadata, icons, manual
-# pages, copyright and changelog; that
+# warning; its control fields, description and dependencies, its files, its
+# desktop entry, the MIME type of saved designs, software-centre metadata,
+# icons, manual pages, copyright and changelog; that
 # the installed program answers --help and --version without a display and
 # refuses an unknown option; and that it starts headless and, on a real X
 # server, closes cleanly with exit code 0. Everything it makes lives in one
@@ -48,6 +48,22 @@ for expected in "Package=otcalc" "Version=$version" "Architecture=$arch" "Sectio
 done
 [[ "$(field Maintainer)" =~ ^[^\<\>]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] ||
   fail "Maintainer '$(field Maintainer)' is not Name <address>"
+
+# The description reaches the control file word for word: on its way through
+# cpack's configuration a quote once ended the text and split it, and the
+# pieces came back joined by semicolons. Debian's format indents its lines by
+# one space and writes an empty line as " .".
+description=$(field Description)
+written=$(cat "$source_dir/packaging/description")
+extended=$(tail -n +2 <<<"$description" | sed 's/^ //; s/^\.$//')
+[ "$extended" = "$written" ] ||
+  fail "the package's description is not packaging/description:"$'\n'"$(diff <(echo "$written") <(echo "$extended"))"
+strays=$(grep -nE '(^|[[:space:]]);|;[^[:space:]]' <<<"$description") &&
+  fail "the package's description has semicolons that belong to no sentence:"$'\n'"$strays"
+# Wherever users read about the program, the third page goes by its name in
+# the window, in the same quotes.
+page_name=«Магнитопровод»
+grep -q "$page_name" <<<"$description" || fail "the package's description does not name the page $page_name"
 
 # Debian's own checker. Informational tags are shown but pass; as root it only
 # adds a caution on standard error, which is kept apart.
@@ -144,7 +160,7 @@ expect_untouched "$tmp/work-cli" "the command line"
 for page in "$root/usr/share/man/man1/otcalc.1.gz" "$root/usr/share/man/ru/man1/otcalc.1.gz"; do
   rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$tmp/man.err")
   [ -s "$tmp/man.err" ] && fail "man warns about $page: $(cat "$tmp/man.err")"
-  for word in --help --version Результат.txt .otcalc; do
+  for word in --help --version Результат.txt .otcalc "$page_name"; do
     grep -q -- "$word" <<<"$rendered" || fail "${page#"$root"} does not mention $word"
   done
 done
@@ -183,6 +199,10 @@ grep -q '<launchable type="desktop-id">otcalc.desktop</launchable>' "$root/$meta
   fail "the metadata does not launch otcalc.desktop"
 grep -q "<release version=\"$version\"" "$root/$metainfo" || fail "the metadata has no release $version"
 grep -q "<mediatype>$design_type</mediatype>" "$root/$metainfo" || fail "the metadata does not list $design_type"
+for language in 'not(@xml:lang)' '@xml:lang="ru"'; do
+  xmllint --xpath "//description/p[$language]" "$root/$metainfo" | grep -q "$page_name" ||
+    fail "the metadata's description ($language) does not name the page $page_name"
+done
 
 # The MIME package, as the desktop's database takes it in: saved designs are
 # of the entry's type by their name, and are JSON for everything else.
