@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pages.h"
+#include "calculation_entries.h"
+#include "page_declaration.h"
 
 namespace {
 
@@ -66,10 +67,10 @@ void WriteGroup(QByteArray& out, std::string_view name, const Keys& keys, QList<
     out += last ? "    }\n" : "    },\n";
 }
 
-std::vector<std::string_view> KeysOf(const PageDeclaration& page)
+template <typename Rows> std::vector<std::string_view> KeysOf(const Rows& rows)
 {
     std::vector<std::string_view> keys;
-    for (const EntryRow& row : page.entries)
+    for (const auto& row : rows)
         keys.push_back(row.key);
     return keys;
 }
@@ -138,10 +139,10 @@ QByteArray WriteDesign(const DesignTexts& texts)
     WriteMember(out, "    ", "format", "\"otcalc-design\"", false);
     WriteMember(out, "    ", "version", QByteArray::number(kVersion), false);
     WriteMember(out, "    ", "decimalSymbol", *value++, false);
-    WriteGroup(out, "entries", kEntryKeys, value, DeclaredPages().empty());
+    WriteGroup(out, kCalculationPageKey, KeysOf(kCalculationEntries), value, DeclaredPages().empty());
     for (std::size_t i = 0; i < DeclaredPages().size(); ++i) {
         const PageDeclaration& page = *DeclaredPages()[i];
-        WriteGroup(out, page.key, KeysOf(page), value, i + 1 == DeclaredPages().size());
+        WriteGroup(out, page.key, KeysOf(page.entries), value, i + 1 == DeclaredPages().size());
     }
     out += "}\n";
     return out;
@@ -173,10 +174,10 @@ std::variant<DesignTexts, FileProblem> ReadDesign(const QByteArray& bytes)
     if (!symbol.isUndefined() && !symbol.isString())
         return Problem(QStringLiteral("значение «decimalSymbol» не строка"));
     texts.decimalSymbol = symbol.toString();
-    if (auto problem = ReadGroup(design, "entries", kEntryKeys, texts.entries))
+    if (auto problem = ReadGroup(design, kCalculationPageKey, KeysOf(kCalculationEntries), texts.entries))
         return *problem;
     for (const PageDeclaration* page : DeclaredPages())
-        if (auto problem = ReadGroup(design, page->key, KeysOf(*page), texts.pages[std::string(page->key)]))
+        if (auto problem = ReadGroup(design, page->key, KeysOf(page->entries), texts.pages[std::string(page->key)]))
             return *problem;
     return texts;
 }

@@ -27,13 +27,6 @@ struct PageDeclaration;
 // A page's texts, one for each of its entries, empty where the design has none.
 std::vector<QString> TextsOfPage(const DesignTexts& texts, const PageDeclaration& page);
 
-// The names of the entries of page "Расчет" in a saved design, in row order:
-// those of the record's members they fill.
-inline constexpr std::array<std::string_view, 10> kEntryKeys{
-    "OutputPower",  "LoadResistance", "AnodeLoadResistance", "CoreArea",        "LowestFrequency",
-    "AnodeCurrent", "BobbinLength",   "BobbinWall",          "LayerInsulation", "WindowHeight",
-};
-
 // Why bytes or a file could not be read as a design, or a design not saved,
 // in words for the user.
 struct FileProblem {

@@ -30,7 +30,7 @@
 #include "file_dialogs.h"
 #include "message_boxes.h"
 #include "number_text.h"
-#include "pages.h"
+#include "page_declaration.h"
 #include "report_file.h"
 #include "report_printer.h"
 #include "results_list.h"

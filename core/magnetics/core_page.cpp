@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "figure_reasons.h"
 #include "figure_text.h"
 #include "formula_text.h"
 #include "number_text.h"
@@ -28,7 +29,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      25,
      "Введите ширину среднего стержня",
      "Ширина среднего стержня не принята",
-     ""},
+     "",
+     "не задана ширина среднего стержня"},
     {"MagneticPathLength",
      "Средняя длина магнитной линии",
      "мм",
@@ -37,7 +39,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      150,
      "Введите среднюю длину магнитной линии",
      "Средняя длина магнитной линии не принята",
-     "Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a"},
+     "Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a",
+     "не задана средняя длина магнитной линии"},
     {"Permeability",
      "Проницаемость приращения μΔ",
      "",
@@ -49,7 +52,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      "Как сталь собранного сердечника отвечает на звуковой сигнал поверх потока тока покоя.\n"
      "Она намного ниже проницаемости стали по каталогу: обычная трансформаторная сталь в Ш-образном "
      "сердечнике со стыком встык дает примерно от 300 до 3000.\n"
-     "Меньшее значение осторожнее: индуктивность 1 об-ки не окажется завышенной."},
+     "Меньшее значение осторожнее: индуктивность 1 об-ки не окажется завышенной.",
+     "не задана проницаемость приращения"},
     // No transformer steel goes past 2 T.
     {"MaxFluxDensity",
      "Допустимая индукция",
@@ -59,7 +63,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      1.2,
      "Введите допустимую индукцию",
      "Допустимая индукция не принята",
-     ""},
+     "",
+     "не задана допустимая индукция"},
     {"ValveResistance",
      "Внутреннее сопр. лампы",
      "Ом",
@@ -68,7 +73,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      1500,
      "Введите внутреннее сопротивление лампы",
      "Внутреннее сопротивление лампы не принято",
-     ""},
+     "",
+     "не задано внутреннее сопротивление лампы"},
     {"InterWindingInsulation",
      "Изоляция между обмотками",
      "мм",
@@ -77,7 +83,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      0.1,
      "Введите толщину изоляции между обмотками",
      "Изоляция между обмотками не принята",
-     ""},
+     "",
+     "не задана изоляция между обмотками"},
     {"Interfaces",
      "Переходов между обмотками",
      "",
@@ -86,7 +93,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      1,
      "Введите число переходов между обмотками",
      "Число переходов между обмотками не принято",
-     ""},
+     "",
+     "не задано число переходов между обмотками"},
     {"GivenGap",
      "Заданный зазор",
      "мм",
@@ -97,32 +105,49 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      "Заданный зазор не принят",
      "Общий немагнитный зазор готового сердечника; для пластин встык через прокладку это две её толщины.\n"
      "Заполните, чтобы проверить готовый сердечник или имеющийся трансформатор; оставьте пустым, чтобы зазор был "
-     "рассчитан."},
+     "рассчитан.",
+     "не задан зазор готового сердечника"},
 });
 
 using F = SingleEndedFigures;
 
-constexpr auto kResults = std::to_array<ResultRow>({
-    {"Сопр. 1 об-ки", "Ом", &F::resistance1},
-    {"Сопр. 2 об-ки", "Ом", &F::resistance2},
-    {"Падение напр. на 1 об-ке", "В", &F::drop1},
-    {"Фактическая нагрузка анода", "Ом", &F::anodeLoadSeen},
-    {"КПД", "%", &F::efficiency},
-    {"Потери в меди", "дБ", &F::copperLoss},
-    {"Индукция переменная", "Тл", &F::acFlux},
-    {"Индукция от тока покоя", "Тл", &F::dcFlux},
-    {"Немагнитный зазор", "мм", &F::gap},
-    {"Толщина прокладки", "мм", &F::spacer},
-    {"Индуктивность 1 об-ки", "Гн", &F::inductance1},
-    {"Нижняя частота −3 дБ", "Гц", &F::lowCutoff},
-    {"Индуктивность рассеяния", "мГн", &F::leakageInductance},
-    {"Верхняя частота −3 дБ", "кГц", &F::highCutoff},
+// Each result row with the figure it shows.
+struct CoreResultRow {
+    ResultRow row;
+    Figure F::*figure;
+};
+
+constexpr auto kResultRows = std::to_array<CoreResultRow>({
+    {{"Resistance1", "Сопр. 1 об-ки", "Ом"}, &F::resistance1},
+    {{"Resistance2", "Сопр. 2 об-ки", "Ом"}, &F::resistance2},
+    {{"Drop1", "Падение напр. на 1 об-ке", "В"}, &F::drop1},
+    {{"AnodeLoadSeen", "Фактическая нагрузка анода", "Ом"}, &F::anodeLoadSeen},
+    {{"Efficiency", "КПД", "%"}, &F::efficiency},
+    {{"CopperLoss", "Потери в меди", "дБ"}, &F::copperLoss},
+    {{"AcFlux", "Индукция переменная", "Тл"}, &F::acFlux},
+    {{"DcFlux", "Индукция от тока покоя", "Тл"}, &F::dcFlux},
+    {{"Gap", "Немагнитный зазор", "мм"}, &F::gap},
+    {{"Spacer", "Толщина прокладки", "мм"}, &F::spacer},
+    {{"Inductance1", "Индуктивность 1 об-ки", "Гн"}, &F::inductance1},
+    {{"LowCutoff", "Нижняя частота −3 дБ", "Гц"}, &F::lowCutoff},
+    {{"LeakageInductance", "Индуктивность рассеяния", "мГн"}, &F::leakageInductance},
+    {{"HighCutoff", "Верхняя частота −3 дБ", "кГц"}, &F::highCutoff},
 });
 
-constexpr auto kVerdicts = std::to_array<VerdictRow>({{"Сердечник"}, {"Индуктивность"}});
+template <std::size_t N> constexpr std::array<ResultRow, N> RowsOf(const std::array<CoreResultRow, N>& rows)
+{
+    std::array<ResultRow, N> plain{};
+    for (std::size_t i = 0; i < N; ++i)
+        plain[i] = rows[i].row;
+    return plain;
+}
+
+constexpr auto kResults = RowsOf(kResultRows);
+
+constexpr auto kVerdicts = std::to_array<VerdictRow>({{"Core", "Сердечник"}, {"Inductance", "Индуктивность"}});
 
 static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::GivenGap) + 1);
-static_assert(kResults.size() == static_cast<std::size_t>(CoreResult::HighCutoff) + 1);
+static_assert(kResultRows.size() == static_cast<std::size_t>(CoreResult::HighCutoff) + 1);
 static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductance) + 1);
 
 template <typename Enum> constexpr std::size_t Index(Enum value)
@@ -165,40 +190,12 @@ std::vector<EntryValue> ReadEntries(std::span<const std::string> entryTexts, cha
     return readings;
 }
 
-struct RecordWords {
-    std::string_view name, symbol, unit;
-    double value;
-};
-
-RecordWords WordsOf(RecordValue which, const TransformerDesign& d)
-{
-    const sym::WindingSymbols& one = sym::kWinding[Winding::First];
-    const sym::WindingSymbols& two = sym::kWinding[Winding::Second];
-    switch (which) {
-    case RecordValue::Turns1: return {"число витков 1 об-ки", one.turns, "", d.Turns1};
-    case RecordValue::Turns2: return {"число витков 2 об-ки", two.turns, "", d.Turns2};
-    case RecordValue::WireDiameter1: return {"диаметр провода 1 об-ки", one.diameter, "мм", d.WireDiameter1};
-    case RecordValue::WireDiameter2: return {"диаметр провода 2 об-ки", two.diameter, "мм", d.WireDiameter2};
-    case RecordValue::BuildHeight1: return {"высота намотки 1 об-ки", one.buildHeight, "мм", d.BuildHeight1};
-    case RecordValue::BuildHeight2: return {"высота намотки 2 об-ки", two.buildHeight, "мм", d.BuildHeight2};
-    case RecordValue::BobbinWall: return {"толщина стенки каркаса", sym::kBobbinWall, "мм", d.BobbinWall};
-    case RecordValue::CoreArea: return {"сечение сердечника", sym::kCoreArea, "см²", d.CoreArea};
-    case RecordValue::AnodeCurrent: return {"ток покоя анода", sym::kAnodeCurrent, "А", d.AnodeCurrent};
-    case RecordValue::LoadResistance: return {"сопротивление нагрузки", sym::kLoadResistance, "Ом", d.LoadResistance};
-    case RecordValue::TurnsRatio: return {"коэффициент трансформации", sym::kTurnsRatio, "", d.TurnsRatio};
-    case RecordValue::AmplitudeVoltage:
-        return {"амплитуда напряжения на аноде", sym::kAmplitudeVoltage, "В", d.AmplitudeVoltage};
-    case RecordValue::LowestFrequency: return {"нижняя частота", sym::kLowestFrequency, "Гц", d.LowestFrequency};
-    case RecordValue::WindingLength: break;
-    }
-    return {};
-}
-
 // Words every figure of the page from one calculation and one set of entries.
 class Wording {
 public:
-    Wording(const TransformerDesign& design, const SingleEndedFigures& figures, const std::vector<EntryValue>& readings,
-            char separator) :
+    Wording(const PageInput& input, const TransformerDesign& design, const SingleEndedFigures& figures,
+            const std::vector<EntryValue>& readings, char separator) :
+        input_(input),
         d_(design),
         s_(figures),
         readings_(readings),
@@ -224,7 +221,6 @@ private:
     std::string NeededGap() const;
     ShownFigure Saturation() const;
     std::optional<double> Given(CoreEntry entry) const { return readings_[Index(entry)].value; }
-    std::string RecordReason(RecordValue which) const;
 
     std::string Exact(const Figure& figure, std::string_view unit) const
     {
@@ -235,44 +231,29 @@ private:
     {
         return WorkingLine(figure.formula, Exact(figure, unit), separator_);
     }
-    // "formula = formula with numbers = exact value", without the figure's name.
-    std::string Expression(const Figure& figure, std::string_view unit) const
-    {
-        return FormulaLines(figure.formula, separator_) + " = " + Exact(figure, unit);
-    }
-
+    const PageInput& input_;
     const TransformerDesign& d_;
     const SingleEndedFigures& s_;
     const std::vector<EntryValue>& readings_;
     char separator_;
 };
 
-std::string Wording::RecordReason(RecordValue which) const
-{
-    std::string text = "Не определяется: ";
-    if (which == RecordValue::WindingLength)
-        return text + "длина намотки " + std::string(s_.windingLength.formula.name) + " = "
-               + FormulaLines(s_.windingLength.formula, separator_) + " не больше 0";
-    const RecordWords words = WordsOf(which, d_);
-    text += std::string(words.name) + " " + std::string(words.symbol) + " = "
-            + WithUnit(NumberToDisplayText(words.value, separator_), words.unit);
-    return text + (which == RecordValue::BobbinWall ? " меньше 0" : " не больше 0");
-}
-
 std::string Wording::Reason(const Shortfall& why) const
 {
-    if (const CoreEntry* entry = std::get_if<CoreEntry>(&why)) {
-        const EntryRow& row = kEntries[Index(*entry)];
-        const EntryValue& reading = readings_[Index(*entry)];
+    if (const EntryNeeded* entry = std::get_if<EntryNeeded>(&why)) {
+        if (entry->page != kCorePageKey) {
+            const PageDeclaration* other = FindPage(input_.pages, entry->page);
+            return other != nullptr && entry->row < other->entries.size()
+                       ? input_.NoData(entry->page, other->entries[entry->row].key)
+                       : std::string("Нет данных");
+        }
+        const EntryRow& row = kEntries[entry->row];
+        const EntryValue& reading = readings_[entry->row];
         if (reading.mark.refused)
             return std::string(row.refused) + ": " + std::string(reading.continued);
         return std::string(row.request);
     }
-    if (const RecordValue* value = std::get_if<RecordValue>(&why))
-        return RecordReason(*value);
-    if (std::holds_alternative<NoHeadroom>(why))
-        return "Нет запаса по индукции: B~ ≥ Bmax";
-    return "Не определяется: число слишком велико или слишком мало";
+    return NotFormedWords(why, d_, s_.windingLength.formula, separator_);
 }
 
 // The lines under a figure's working: the figures it rests on and what it leaves out.
@@ -317,8 +298,8 @@ std::string Wording::NeededGap() const
 
 ShownFigure Wording::Result(CoreResult which) const
 {
-    const ResultRow& row = kResults[Index(which)];
-    const Figure& figure = s_.*row.figure;
+    const ResultRow& row = kResultRows[Index(which)].row;
+    const Figure& figure = s_.*kResultRows[Index(which)].figure;
     if (!figure.value)
         return {std::string(kNoFigure), Reason(figure.shortfall), Concern::None};
     // A given gap is shown as the builder gave it.
@@ -341,7 +322,7 @@ ShownFigure Wording::Saturation() const
     if (readings_[Index(CoreEntry::GivenGap)].mark.refused)
         return {std::string(kNoFigure), Reason(s_.gap.shortfall), Concern::None};
     if (givenGap && !bmax)
-        return {std::string(kNoFigure), Reason(CoreEntry::MaxFluxDensity), Concern::None};
+        return {std::string(kNoFigure), Reason(CoreNeeds(CoreEntry::MaxFluxDensity)), Concern::None};
     const std::string bmaxText = WithUnit(OperandText(bmax.value_or(0), separator_), "Тл");
     if (givenGap && s_.peakFlux.value && *s_.peakFlux.value > *bmax) {
         const std::string peak = Shown(*s_.peakFlux.value, "Тл");
@@ -393,26 +374,30 @@ ShownFigure Wording::Verdict(CoreVerdict which) const
     return {"Мала для " + lowest, comparison + " выше f = " + lowest + ": индуктивность 1 об-ки мала", Concern::Alarm};
 }
 
-PageView WorkCorePage(const TransformerDesign* design, std::span<const std::string> entryTexts, char decimalSeparator,
-                      bool entriesChanged)
+PageView WorkCorePage(const PageInput& input)
 {
+    const TransformerDesign* design = input.design;
+    const char decimalSeparator = input.decimalSeparator;
     PageView view;
     view.results.resize(kResults.size());
+    view.figures.resize(kResults.size());
     view.verdicts.resize(kVerdicts.size());
-    const std::vector<EntryValue> readings = ReadEntries(entryTexts, decimalSeparator);
+    const std::vector<EntryValue> readings = ReadEntries(input.TextsOf(kCorePage), decimalSeparator);
     for (const EntryValue& reading : readings)
         view.entries.push_back(reading.mark);
     if (!design) {
         view.notice = "Сначала выполните расчет на странице «Расчет».";
         return view;
     }
-    if (entriesChanged)
+    if (input.entriesChanged)
         view.notice = "Данные на странице «Расчет» изменены: нажмите «Рассчитать»";
 
     const SingleEndedFigures figures = SingleEndedFiguresOf(*design, ParametersOf(readings));
-    const Wording wording(*design, figures, readings, decimalSeparator);
-    for (std::size_t i = 0; i < view.results.size(); ++i)
+    const Wording wording(input, *design, figures, readings, decimalSeparator);
+    for (std::size_t i = 0; i < view.results.size(); ++i) {
         view.results[i] = wording.Result(static_cast<CoreResult>(i));
+        view.figures[i] = (figures.*kResultRows[i].figure).value;
+    }
     for (std::size_t i = 0; i < view.verdicts.size(); ++i)
         view.verdicts[i] = wording.Verdict(static_cast<CoreVerdict>(i));
 
@@ -435,7 +420,7 @@ PageView WorkCorePage(const TransformerDesign* design, std::span<const std::stri
 
 } // namespace
 
-const PageDeclaration kCorePage{"core", kEntries, kResults, kVerdicts, true, &WorkCorePage};
+const PageDeclaration kCorePage{kCorePageKey, "Магнитопровод", kEntries, kResults, kVerdicts, true, {}, &WorkCorePage};
 
 CoreParameters ReadCoreParameters(std::span<const std::string> entryTexts, char decimalSeparator)
 {

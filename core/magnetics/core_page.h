@@ -5,13 +5,12 @@
 
 #include "page_declaration.h"
 #include "single_ended.h"
-#include "transformer_design.h"
 
 // The page "Магнитопровод": its entries, its results and verdicts, each worded
 // here so that the window only shows the strings.
 extern const PageDeclaration kCorePage;
 
-// The page's result rows and verdict rows, in order.
+// The page's result rows and verdict rows, in order; each row's key is its name here.
 enum class CoreResult {
     Resistance1,
     Resistance2,

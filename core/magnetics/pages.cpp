@@ -1,8 +1,7 @@
-#include "pages.h"
-
 #include <array>
 
 #include "core_page.h"
+#include "page_declaration.h"
 
 std::span<const PageDeclaration* const> DeclaredPages()
 {

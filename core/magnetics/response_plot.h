@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "page_declaration.h"
+#include "frequency_response.h"
 
 // The frequency-response plot, measured and worded: across, 0 stands for
 // 10 Hz and 1 for 100 kHz on a logarithmic scale; upward, decibels.

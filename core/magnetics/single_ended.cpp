@@ -1,11 +1,11 @@
 #include "single_ended.h"
 
-#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 
 #include "extended.h"
+#include "figure_forms.h"
 #include "symbols.h"
 
 namespace {
@@ -23,85 +23,58 @@ const Extended kCopperConductivity = 58;                            // m/(Ohm mm
 constexpr Operand kMu0Written{sym::kMu0, "4π·10⁻⁷"};
 constexpr Operand kResistivityWritten{sym::kCopperResistivity, "(1 ÷ 58)"};
 
-Figure Missing(const Shortfall& why, Formula formula = {})
-{
-    return {std::nullopt, why, formula};
-}
+// The entries and the record's values the figures rest on, each checked,
+// with the operands the workings write for them.
+struct Inputs {
+    Figure a;
+    Figure lm;
+    Figure mu;
+    Figure bmax;
+    Figure ri;
+    Figure c;
+    Figure k;
+    Figure w1;
+    Figure w2;
+    Figure d1;
+    Figure d2;
+    Figure h1;
+    Figure h2;
+    Figure wall;
+    Figure area;
+    Figure ia;
+    Figure rl;
+    Figure n;
+    Figure ua;
+    Figure f;
+    const sym::WindingSymbols& one;
+    const sym::WindingSymbols& two;
+    Operand oa;
+    Operand olm;
+    Operand omu;
+    Operand obmax;
+    Operand ori;
+    Operand oc;
+    Operand ok;
+    Operand ow1;
+    Operand oh1;
+    Operand oh2;
+    Operand owall;
+    Operand oarea;
+    Operand oia;
+    Operand orl;
+    Operand on;
+};
 
-Figure Stored(const Extended& x, const Formula& formula = {})
+Inputs InputsOf(const TransformerDesign& d, const CoreParameters& p)
 {
-    if (!(x >= DBL_MIN && x <= DBL_MAX))
-        return Missing(OutOfRange{}, formula);
-    return {static_cast<double>(x), {}, formula};
-}
-
-Figure StoredOrZero(const Extended& x, const Formula& formula)
-{
-    if (x < DBL_MIN)
-        return {0.0, {}, formula};
-    return Stored(x, formula);
-}
-
-Figure Given(const std::optional<double>& entry, CoreEntry which, bool zeroAllowed = false)
-{
-    if (!entry || !std::isfinite(*entry) || *entry < 0 || (*entry == 0 && !zeroAllowed))
-        return Missing(which);
-    return {*entry, {}, {}};
-}
-
-Figure Positive(double value, RecordValue which)
-{
-    if (!std::isfinite(value) || !(value > 0))
-        return Missing(which);
-    return {value, {}, {}};
-}
-
-Figure NotNegative(double value, RecordValue which)
-{
-    if (!std::isfinite(value) || value < 0)
-        return Missing(which);
-    return {value, {}, {}};
-}
-
-const Figure* FirstMissing(std::initializer_list<const Figure*> needs)
-{
-    for (const Figure* need : needs)
-        if (!need->value)
-            return need;
-    return nullptr;
-}
-
-template <typename Arithmetic>
-Figure Form(std::initializer_list<const Figure*> needs, const Formula& formula, Arithmetic arithmetic)
-{
-    if (const Figure* missing = FirstMissing(needs))
-        return Missing(missing->shortfall, formula);
-    return Stored(arithmetic(), formula);
-}
-
-Extended X(const Figure& figure)
-{
-    return *figure.value;
-}
-
-// A figure in a formula: its symbol and its value, 0 while it is not formed
-// (the formula is then not shown).
-Operand Of(std::string_view symbol, const Figure& figure)
-{
-    return {symbol, figure.value.value_or(0)};
-}
-
-} // namespace
-
-SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CoreParameters& p)
-{
-    const Figure a = Given(p.a, CoreEntry::TongueWidth);
-    const Figure lm = Given(p.lm, CoreEntry::MagneticPathLength);
-    const Figure mu = Given(p.muDelta, CoreEntry::Permeability);
-    const Figure bmax = Given(p.bmax, CoreEntry::MaxFluxDensity);
-    const Figure ri = Given(p.ri, CoreEntry::ValveResistance);
-    const Figure c = Given(p.c, CoreEntry::InterWindingInsulation, true);
-    const Figure k = p.k && *p.k >= 1 ? Figure{static_cast<double>(*p.k), {}, {}} : Missing(CoreEntry::Interfaces);
+    const Figure a = Given(p.a, CoreNeeds(CoreEntry::TongueWidth));
+    const Figure lm = Given(p.lm, CoreNeeds(CoreEntry::MagneticPathLength));
+    const Figure mu = Given(p.muDelta, CoreNeeds(CoreEntry::Permeability));
+    const Figure bmax = Given(p.bmax, CoreNeeds(CoreEntry::MaxFluxDensity));
+    const Figure ri = Given(p.ri, CoreNeeds(CoreEntry::ValveResistance));
+    const Figure c = Given(p.c, CoreNeeds(CoreEntry::InterWindingInsulation), true);
+    const Figure k =
+        p.k && *p.k >= 1 ? Figure{static_cast<double>(*p.k), {}, {}} : Missing(CoreNeeds(CoreEntry::Interfaces));
 
     const Figure w1 = Positive(d.Turns1, RecordValue::Turns1);
     const Figure w2 = Positive(d.Turns2, RecordValue::Turns2);
@@ -117,7 +90,6 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
     const Figure ua = Positive(d.AmplitudeVoltage, RecordValue::AmplitudeVoltage);
     const Figure f = Positive(d.LowestFrequency, RecordValue::LowestFrequency);
 
-    SingleEndedFigures s;
     const sym::WindingSymbols& one = sym::kWinding[Winding::First];
     const sym::WindingSymbols& two = sym::kWinding[Winding::Second];
     const Operand oa = Of(sym::kTongueWidth, a);
@@ -136,6 +108,39 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
     const Operand orl{sym::kLoadResistance, d.LoadResistance};
     const Operand on{sym::kTurnsRatio, d.TurnsRatio};
 
+    return {a, lm,  mu,  bmax, ri,  c,   k,     w1,  w2, d1, d2,  h1,  h2,  wall,  area,  ia,  rl,  n, ua,
+            f, one, two, oa,   olm, omu, obmax, ori, oc, ok, ow1, oh1, oh2, owall, oarea, oia, orl, on};
+}
+
+void CopperFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p)
+{
+    const Figure& a = in.a;
+    const Figure& c = in.c;
+    const Figure& k = in.k;
+    const Figure& w1 = in.w1;
+    const Figure& w2 = in.w2;
+    const Figure& d1 = in.d1;
+    const Figure& d2 = in.d2;
+    const Figure& h1 = in.h1;
+    const Figure& h2 = in.h2;
+    const Figure& wall = in.wall;
+    const Figure& area = in.area;
+    const Figure& ia = in.ia;
+    const Figure& rl = in.rl;
+    const Figure& n = in.n;
+    const sym::WindingSymbols& one = in.one;
+    const sym::WindingSymbols& two = in.two;
+    const Operand& oa = in.oa;
+    const Operand& oc = in.oc;
+    const Operand& ok = in.ok;
+    const Operand& ow1 = in.ow1;
+    const Operand& oh1 = in.oh1;
+    const Operand& oh2 = in.oh2;
+    const Operand& owall = in.owall;
+    const Operand& oarea = in.oarea;
+    const Operand& oia = in.oia;
+    const Operand& orl = in.orl;
+    const Operand& on = in.on;
     // Copper. The bobbin is a rectangle round the tongue and the stack; each
     // turn at a height x above the bobbin is longer by 2 pi x for its rounded
     // corners, so a winding's mean turn is taken at the middle of its build.
@@ -199,7 +204,24 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
         s.copperLoss = StoredOrZero(-10 * Log10(X(s.efficiency) / 100), copperLoss);
     else
         s.copperLoss = Missing(s.efficiency.shortfall, copperLoss);
+}
 
+void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p)
+{
+    const Figure& lm = in.lm;
+    const Figure& mu = in.mu;
+    const Figure& bmax = in.bmax;
+    const Figure& w1 = in.w1;
+    const Figure& area = in.area;
+    const Figure& ia = in.ia;
+    const Figure& ua = in.ua;
+    const Figure& f = in.f;
+    const Operand& olm = in.olm;
+    const Operand& omu = in.omu;
+    const Operand& obmax = in.obmax;
+    const Operand& ow1 = in.ow1;
+    const Operand& oarea = in.oarea;
+    const Operand& oia = in.oia;
     // The flux at the lowest frequency and full power, and what is left of
     // the steel's limit for the anode current. The area in cm² is 10⁴ of the m².
     s.acFlux =
@@ -226,9 +248,9 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
                        {sym::kGap, "{} × {} × {} ÷ ({} − {}) × 1000", {kMu0Written, ow1, oia, obmax, oac}},
                        [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
     if (p.givenGapRefused)
-        s.gap = Missing(CoreEntry::GivenGap);
+        s.gap = Missing(CoreNeeds(CoreEntry::GivenGap));
     else if (p.givenGap)
-        s.gap = Given(p.givenGap, CoreEntry::GivenGap);
+        s.gap = Given(p.givenGap, CoreNeeds(CoreEntry::GivenGap));
     else
         s.gap = s.neededGap;
     const Operand ogap = Of(sym::kGap, s.gap);
@@ -244,9 +266,15 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
         Form({&s.gap, &s.ironPath, &w1, &area},
              {sym::kInductance1, "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {kMu0Written, ow1, oarea, ogap, olm, omu}},
              [&] { return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / ((X(s.gap) + X(s.ironPath)) / 1000); });
+}
 
+void LowFrequencyFigures(SingleEndedFigures& s, const Inputs& in)
+{
+    const Figure& ri = in.ri;
+    const Operand& ori = in.ori;
     // At low frequencies the primary inductance shunts the valve, with winding
     // 1's copper, in parallel with the reflected load.
+    const Operand or1 = Of(sym::kResistance1, s.resistance1);
     const Operand oreflected = Of(sym::kReflectedLoad, s.reflectedLoad);
     s.lowSideResistance =
         Form({&ri, &s.resistance1, &s.reflectedLoad},
@@ -260,7 +288,23 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
                         "{} ÷ (2 × π × {})",
                         {Of(sym::kLowSideResistance, s.lowSideResistance), Of(sym::kInductance1, s.inductance1)}},
                        [&] { return X(s.lowSideResistance) / (2 * kPi * X(s.inductance1)); });
+}
 
+void HighFrequencyFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d)
+{
+    const Figure& ri = in.ri;
+    const Figure& c = in.c;
+    const Figure& k = in.k;
+    const Figure& w1 = in.w1;
+    const Figure& h1 = in.h1;
+    const Figure& h2 = in.h2;
+    const Operand& ori = in.ori;
+    const Operand& oc = in.oc;
+    const Operand& ok = in.ok;
+    const Operand& ow1 = in.ow1;
+    const Operand& oh1 = in.oh1;
+    const Operand& oh2 = in.oh2;
+    const Operand& owall = in.owall;
     // At high frequencies the leakage inductance stands in series between the
     // valve and the load. Each interface carries 1/k of the ampere-turns.
     const Formula windingLengthFormula{
@@ -289,5 +333,17 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
               "({} + {}) ÷ (2 × π × {})",
               {ori, Of(sym::kAnodeLoadSeen, s.anodeLoadSeen), Of(sym::kLeakageInductance, s.leakageInductance)}},
              [&] { return (X(ri) + X(s.anodeLoadSeen)) / (2 * kPi * X(s.leakageInductance)); });
+}
+
+} // namespace
+
+SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CoreParameters& p)
+{
+    const Inputs in = InputsOf(d, p);
+    SingleEndedFigures s;
+    CopperFigures(s, in, d, p);
+    FluxAndGapFigures(s, in, d, p);
+    LowFrequencyFigures(s, in);
+    HighFrequencyFigures(s, in, d);
     return s;
 }

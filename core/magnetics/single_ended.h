@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
-#include <variant>
+#include <string_view>
 
-#include "formula_text.h"
+#include "figure.h"
 #include "transformer_design.h"
 
 // What the builder tells about the core, the valve and the winding order, in
@@ -19,6 +20,15 @@ enum class CoreEntry {
     GivenGap,
 };
 
+// The group of those entries in a saved design.
+inline constexpr std::string_view kCorePageKey = "core";
+
+// Why a figure is not formed: that entry of the core's page is missing.
+constexpr EntryNeeded CoreNeeds(CoreEntry entry)
+{
+    return {kCorePageKey, static_cast<std::size_t>(entry)};
+}
+
 // Each is empty where the builder has not given it. A value out of its range
 // (c below 0, k below 1, any other not above 0) counts as not given.
 struct CoreParameters {
@@ -33,38 +43,6 @@ struct CoreParameters {
     // a sized one; empty to size the gap.
     std::optional<double> givenGap;
     bool givenGapRefused = false; // then nothing that rests on the gap is formed
-};
-
-// The values of the record the figures rest on, each of which must be above 0
-// (the bobbin wall: not below 0).
-enum class RecordValue {
-    Turns1,
-    Turns2,
-    WireDiameter1,
-    WireDiameter2,
-    BuildHeight1,
-    BuildHeight2,
-    BobbinWall,
-    CoreArea,
-    AnodeCurrent,
-    LoadResistance,
-    TurnsRatio,
-    AmplitudeVoltage,
-    LowestFrequency,
-    WindingLength, // the bobbin's length less its cheeks and clearance: BobbinLength - 2 (BobbinWall + 2)
-};
-
-struct OutOfRange {}; // worked out, but beyond the double range or not above 0
-struct NoHeadroom {}; // the AC flux alone reaches the steel's limit
-
-// Why a figure is not formed: the first thing missing in the order the figure
-// is worked out.
-using Shortfall = std::variant<OutOfRange, NoHeadroom, CoreEntry, RecordValue>;
-
-struct Figure {
-    std::optional<double> value;
-    Shortfall shortfall; // meaningful only without a value
-    Formula formula;     // how the value is worked out, written beside the arithmetic that works it out
 };
 
 // Every figure in the unit its label shows. Each working value is a double as

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "calculation_entries.h"
 #include "core_page.h"
 #include "figure_text.h"
 #include "number_text.h"
@@ -28,30 +29,13 @@ std::string LastLine(const std::string& text)
     return newline == std::string::npos ? text : text.substr(newline + 1);
 }
 
-struct EntryLine {
-    std::string_view caption, unit;
-    double TransformerDesign::*member;
-};
-
-constexpr std::array<EntryLine, 10> kEntryLines{{
-    {"Выходная мощность", "Вт", &TransformerDesign::OutputPower},
-    {"Сопротивление нагрузки", "Ом", &TransformerDesign::LoadResistance},
-    {"Сопротивление анодной нагрузки", "Ом", &TransformerDesign::AnodeLoadResistance},
-    {"Площадь сечения сердечника", "см²", &TransformerDesign::CoreArea},
-    {"Низшая рабочая частота", "Гц", &TransformerDesign::LowestFrequency},
-    {"Анодный ток", "А", &TransformerDesign::AnodeCurrent},
-    {"Длина каркаса", "мм", &TransformerDesign::BobbinLength},
-    {"Толщина материала каркаса", "мм", &TransformerDesign::BobbinWall},
-    {"Толщина изоляции между слоями", "мм", &TransformerDesign::LayerInsulation},
-    {"Высота окна", "мм", &TransformerDesign::WindowHeight},
-}};
-
 SheetSection EntriesOf(const TransformerDesign& d, char separator)
 {
     SheetSection section{"Исходные данные", {}};
-    for (const EntryLine& entry : kEntryLines)
-        section.lines.push_back(
-            {std::string(entry.caption), WithUnit(NumberToDisplayText(d.*(entry.member), separator), entry.unit), {}});
+    for (const CalculationEntry& entry : kCalculationEntries)
+        section.lines.push_back({std::string(entry.fullCaption),
+                                 WithUnit(NumberToDisplayText(d.*(entry.member), separator), entry.fullUnit),
+                                 {}});
     return section;
 }
 

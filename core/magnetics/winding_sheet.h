@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core_page.h"
 #include "response_plot.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"

@@ -182,7 +182,7 @@ TEST(SingleEnded, AGivenGapIsAnalysedInPlaceOfASizedOne)
     for (const Member m : {&SingleEndedFigures::gap, &SingleEndedFigures::spacer, &SingleEndedFigures::dcFlux,
                            &SingleEndedFigures::inductance1, &SingleEndedFigures::lowCutoff}) {
         ASSERT_FALSE((none.*m).value);
-        EXPECT_EQ(std::get<CoreEntry>((none.*m).shortfall), CoreEntry::GivenGap);
+        EXPECT_EQ(std::get<EntryNeeded>((none.*m).shortfall), CoreNeeds(CoreEntry::GivenGap));
     }
 }
 
@@ -232,8 +232,8 @@ TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
             const bool expectMissing = std::find(c.missing.begin(), c.missing.end(), figure.name) != c.missing.end();
             EXPECT_EQ(!f.value, expectMissing) << figure.name << " without entry " << static_cast<int>(c.entry);
             if (expectMissing) {
-                const CoreEntry* waitsFor = std::get_if<CoreEntry>(&f.shortfall);
-                EXPECT_TRUE(waitsFor && *waitsFor == c.entry) << figure.name;
+                const EntryNeeded* waitsFor = std::get_if<EntryNeeded>(&f.shortfall);
+                EXPECT_TRUE(waitsFor && *waitsFor == CoreNeeds(c.entry)) << figure.name;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core_page.h"
 #include "separated.h"
 #include "winding_sheet.h"
 #include "worked_example.h"

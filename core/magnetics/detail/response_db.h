@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_declaration.h"
+#include "frequency_response.h"
 
 // The response at a frequency above 0 Hz: a first-order high-pass at the low
 // cutoff and a first-order low-pass at the high cutoff, less the copper loss.

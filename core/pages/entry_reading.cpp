@@ -1,4 +1,4 @@
-#include "page_declaration.h"
+#include "entry_reading.h"
 
 #include <algorithm>
 #include <cctype>

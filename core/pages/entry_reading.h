@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "page_rows.h"
+#include "page_view.h"
+
+// An entry's text as read: a value when accepted; none when the text is empty
+// or refused, and then the mark says which.
+struct EntryValue {
+    std::optional<double> value;
+    EntryMark mark;
+    std::string continued; // the reason as a figure's words go on after the entry's refused words
+};
+
+EntryValue ReadEntry(const EntryRow& row, std::string_view text, char decimalSeparator);
+
+// An entry refused for its relation to another: words follow "должно быть".
+EntryValue RefusedAs(const std::string& words);
+
+std::string EntryPlaceholder(const EntryRow& row, char decimalSeparator);
+
+// The hint in the user's decimal symbol.
+std::string EntryHint(const EntryRow& row, char decimalSeparator);
