@@ -114,56 +114,33 @@ Inputs InputsOf(const TransformerDesign& d, const CoreParameters& p)
 
 void CopperFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p)
 {
-    const Figure& a = in.a;
-    const Figure& c = in.c;
-    const Figure& k = in.k;
-    const Figure& w1 = in.w1;
-    const Figure& w2 = in.w2;
-    const Figure& d1 = in.d1;
-    const Figure& d2 = in.d2;
-    const Figure& h1 = in.h1;
-    const Figure& h2 = in.h2;
-    const Figure& wall = in.wall;
-    const Figure& area = in.area;
-    const Figure& ia = in.ia;
-    const Figure& rl = in.rl;
-    const Figure& n = in.n;
-    const sym::WindingSymbols& one = in.one;
-    const sym::WindingSymbols& two = in.two;
-    const Operand& oa = in.oa;
-    const Operand& oc = in.oc;
-    const Operand& ok = in.ok;
-    const Operand& ow1 = in.ow1;
-    const Operand& oh1 = in.oh1;
-    const Operand& oh2 = in.oh2;
-    const Operand& owall = in.owall;
-    const Operand& oarea = in.oarea;
-    const Operand& oia = in.oia;
-    const Operand& orl = in.orl;
-    const Operand& on = in.on;
     // Copper. The bobbin is a rectangle round the tongue and the stack; each
     // turn at a height x above the bobbin is longer by 2 pi x for its rounded
     // corners, so a winding's mean turn is taken at the middle of its build.
     // The stack in mm from the area in cm²: 100 mm² to the cm².
-    s.stack = Form({&a, &area}, {sym::kStack, "100 × {} ÷ {}", {oarea, oa}}, [&] { return 100 * X(area) / X(a); });
+    s.stack = Form({&in.a, &in.area}, {sym::kStack, "100 × {} ÷ {}", {in.oarea, in.oa}},
+                   [&] { return 100 * X(in.area) / X(in.a); });
     const Operand ob = Of(sym::kStack, s.stack);
-    const std::initializer_list<const Figure*> turnNeeds{&a, &c, &k, &s.stack, &wall, &h1, &h2};
-    const auto bobbinRound = [&] { return 2 * (X(a) + X(s.stack)) + 8 * X(wall); };
+    const std::initializer_list<const Figure*> turnNeeds{&in.a, &in.c, &in.k, &s.stack, &in.wall, &in.h1, &in.h2};
+    const auto bobbinRound = [&] { return 2 * (X(in.a) + X(s.stack)) + 8 * X(in.wall); };
     if (p.k && *p.k >= 2) {
         // Sections spread over the whole build share one mean turn.
-        s.meanTurn1 = Form(
-            turnNeeds,
-            {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × ({} + {} + {} × {})", {oa, ob, owall, oh1, oh2, ok, oc}},
-            [&] { return bobbinRound() + kPi * (X(h1) + X(h2) + X(k) * X(c)); });
+        s.meanTurn1 = Form(turnNeeds,
+                           {sym::kMeanTurn1,
+                            "2 × ({} + {}) + 8 × {} + π × ({} + {} + {} × {})",
+                            {in.oa, ob, in.owall, in.oh1, in.oh2, in.ok, in.oc}},
+                           [&] { return bobbinRound() + kPi * (X(in.h1) + X(in.h2) + X(in.k) * X(in.c)); });
         s.meanTurn2 = s.meanTurn1;
         s.meanTurn2.formula.name = sym::kMeanTurn2;
     } else {
-        s.meanTurn1 = Form(turnNeeds, {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × {}", {oa, ob, owall, oh1}},
-                           [&] { return bobbinRound() + kPi * X(h1); });
-        s.meanTurn2 = Form(
-            turnNeeds,
-            {sym::kMeanTurn2, "2 × ({} + {}) + 8 × {} + 2 × π × ({} + {}) + π × {}", {oa, ob, owall, oh1, oc, oh2}},
-            [&] { return bobbinRound() + 2 * kPi * (X(h1) + X(c)) + kPi * X(h2); });
+        s.meanTurn1 =
+            Form(turnNeeds, {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × {}", {in.oa, ob, in.owall, in.oh1}},
+                 [&] { return bobbinRound() + kPi * X(in.h1); });
+        s.meanTurn2 = Form(turnNeeds,
+                           {sym::kMeanTurn2,
+                            "2 × ({} + {}) + 8 × {} + 2 × π × ({} + {}) + π × {}",
+                            {in.oa, ob, in.owall, in.oh1, in.oc, in.oh2}},
+                           [&] { return bobbinRound() + 2 * kPi * (X(in.h1) + X(in.c)) + kPi * X(in.h2); });
     }
     s.meanTurn =
         Form({&s.meanTurn1, &s.meanTurn2},
@@ -183,22 +160,24 @@ void CopperFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDes
                         return X(turns) * X(meanTurn) / 1000 / section / kCopperConductivity;
                     });
     };
-    s.resistance1 =
-        copper(sym::kResistance1, ow1, w1, sym::kMeanTurn1, s.meanTurn1, {one.diameter, d.WireDiameter1}, d1);
-    s.resistance2 = copper(sym::kResistance2, {two.turns, d.Turns2}, w2, sym::kMeanTurn2, s.meanTurn2,
-                           {two.diameter, d.WireDiameter2}, d2);
+    s.resistance1 = copper(sym::kResistance1, in.ow1, in.w1, sym::kMeanTurn1, s.meanTurn1,
+                           {in.one.diameter, d.WireDiameter1}, in.d1);
+    s.resistance2 = copper(sym::kResistance2, {in.two.turns, d.Turns2}, in.w2, sym::kMeanTurn2, s.meanTurn2,
+                           {in.two.diameter, d.WireDiameter2}, in.d2);
     const Operand or1 = Of(sym::kResistance1, s.resistance1);
     const Operand or2 = Of(sym::kResistance2, s.resistance2);
-    s.drop1 =
-        Form({&s.resistance1, &ia}, {sym::kDrop1, "{} × {}", {oia, or1}}, [&] { return X(ia) * X(s.resistance1); });
-    s.reflectedLoad = Form({&s.resistance2, &rl, &n}, {sym::kReflectedLoad, "({} + {}) ÷ {}²", {or2, orl, on}},
-                           [&] { return (X(s.resistance2) + X(rl)) / (X(n) * X(n)); });
-    s.anodeLoadSeen =
-        Form({&s.resistance1, &s.reflectedLoad}, {sym::kAnodeLoadSeen, "{} + ({} + {}) ÷ {}²", {or1, or2, orl, on}},
-             [&] { return X(s.resistance1) + X(s.reflectedLoad); });
-    s.efficiency = Form({&s.resistance1, &s.resistance2, &rl, &n},
-                        {sym::kEfficiency, "{} ÷ ({} + {} + {}² × {}) × 100", {orl, orl, or2, on, or1}},
-                        [&] { return X(rl) / (X(rl) + X(s.resistance2) + X(n) * X(n) * X(s.resistance1)) * 100; });
+    s.drop1 = Form({&s.resistance1, &in.ia}, {sym::kDrop1, "{} × {}", {in.oia, or1}},
+                   [&] { return X(in.ia) * X(s.resistance1); });
+    s.reflectedLoad =
+        Form({&s.resistance2, &in.rl, &in.n}, {sym::kReflectedLoad, "({} + {}) ÷ {}²", {or2, in.orl, in.on}},
+             [&] { return (X(s.resistance2) + X(in.rl)) / (X(in.n) * X(in.n)); });
+    s.anodeLoadSeen = Form({&s.resistance1, &s.reflectedLoad},
+                           {sym::kAnodeLoadSeen, "{} + ({} + {}) ÷ {}²", {or1, or2, in.orl, in.on}},
+                           [&] { return X(s.resistance1) + X(s.reflectedLoad); });
+    s.efficiency =
+        Form({&s.resistance1, &s.resistance2, &in.rl, &in.n},
+             {sym::kEfficiency, "{} ÷ ({} + {} + {}² × {}) × 100", {in.orl, in.orl, or2, in.on, or1}},
+             [&] { return X(in.rl) / (X(in.rl) + X(s.resistance2) + X(in.n) * X(in.n) * X(s.resistance1)) * 100; });
     const Formula copperLoss{sym::kCopperLoss, "−10 × lg({} ÷ 100)", {Of(sym::kEfficiency, s.efficiency)}};
     if (s.efficiency.value)
         s.copperLoss = StoredOrZero(-10 * Log10(X(s.efficiency) / 100), copperLoss);
@@ -208,34 +187,20 @@ void CopperFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDes
 
 void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p)
 {
-    const Figure& lm = in.lm;
-    const Figure& mu = in.mu;
-    const Figure& bmax = in.bmax;
-    const Figure& w1 = in.w1;
-    const Figure& area = in.area;
-    const Figure& ia = in.ia;
-    const Figure& ua = in.ua;
-    const Figure& f = in.f;
-    const Operand& olm = in.olm;
-    const Operand& omu = in.omu;
-    const Operand& obmax = in.obmax;
-    const Operand& ow1 = in.ow1;
-    const Operand& oarea = in.oarea;
-    const Operand& oia = in.oia;
     // The flux at the lowest frequency and full power, and what is left of
     // the steel's limit for the anode current. The area in cm² is 10⁴ of the m².
-    s.acFlux =
-        Form({&ua, &f, &w1, &area},
-             {sym::kAcFlux,
-              "{} ÷ (2 × π × {} × {} × {}) × 10000",
-              {{sym::kAmplitudeVoltage, d.AmplitudeVoltage}, {sym::kLowestFrequency, d.LowestFrequency}, ow1, oarea}},
-             [&] { return X(ua) / (2 * kPi * X(f) * X(w1) * X(area) / 10000); });
+    s.acFlux = Form(
+        {&in.ua, &in.f, &in.w1, &in.area},
+        {sym::kAcFlux,
+         "{} ÷ (2 × π × {} × {} × {}) × 10000",
+         {{sym::kAmplitudeVoltage, d.AmplitudeVoltage}, {sym::kLowestFrequency, d.LowestFrequency}, in.ow1, in.oarea}},
+        [&] { return X(in.ua) / (2 * kPi * X(in.f) * X(in.w1) * X(in.area) / 10000); });
     const Operand oac = Of(sym::kAcFlux, s.acFlux);
-    const Formula headroom{{}, "{} − {}", {obmax, oac}};
-    if (const Figure* missing = FirstMissing({&bmax, &s.acFlux})) {
+    const Formula headroom{{}, "{} − {}", {in.obmax, oac}};
+    if (const Figure* missing = FirstMissing({&in.bmax, &s.acFlux})) {
         s.headroom = Missing(missing->shortfall, headroom);
     } else {
-        const Extended left = X(bmax) - X(s.acFlux);
+        const Extended left = X(in.bmax) - X(s.acFlux);
         s.headroom = left > 0 ? Stored(left, headroom) : Missing(NoHeadroom{}, headroom);
     }
 
@@ -244,9 +209,9 @@ void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const Transforme
     // gap is safe whatever the steel; but the steel is far less permeable to
     // the audio swing riding on that flux, which is what sets the inductance.
     // Lengths in m come out as mm times 1000.
-    s.neededGap = Form({&s.headroom, &w1, &ia},
-                       {sym::kGap, "{} × {} × {} ÷ ({} − {}) × 1000", {kMu0Written, ow1, oia, obmax, oac}},
-                       [&] { return kMu0 * X(w1) * X(ia) / X(s.headroom) * 1000; });
+    s.neededGap = Form({&s.headroom, &in.w1, &in.ia},
+                       {sym::kGap, "{} × {} × {} ÷ ({} − {}) × 1000", {kMu0Written, in.ow1, in.oia, in.obmax, oac}},
+                       [&] { return kMu0 * X(in.w1) * X(in.ia) / X(s.headroom) * 1000; });
     if (p.givenGapRefused)
         s.gap = Missing(CoreNeeds(CoreEntry::GivenGap));
     else if (p.givenGap)
@@ -256,33 +221,35 @@ void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const Transforme
     const Operand ogap = Of(sym::kGap, s.gap);
     // An E-I core butted through a spacer: the magnetic path crosses it twice.
     s.spacer = Form({&s.gap}, {sym::kSpacer, "{} ÷ 2", {ogap}}, [&] { return X(s.gap) / 2; });
-    s.ironPath = Form({&lm, &mu}, {{}, "{} ÷ {}", {olm, omu}}, [&] { return X(lm) / X(mu); });
-    s.dcFlux = Form({&s.gap, &w1, &ia}, {sym::kDcFlux, "{} × {} × {} ÷ {} × 1000", {kMu0Written, ow1, oia, ogap}},
-                    [&] { return kMu0 * X(w1) * X(ia) / (X(s.gap) / 1000); });
+    s.ironPath = Form({&in.lm, &in.mu}, {{}, "{} ÷ {}", {in.olm, in.omu}}, [&] { return X(in.lm) / X(in.mu); });
+    s.dcFlux =
+        Form({&s.gap, &in.w1, &in.ia}, {sym::kDcFlux, "{} × {} × {} ÷ {} × 1000", {kMu0Written, in.ow1, in.oia, ogap}},
+             [&] { return kMu0 * X(in.w1) * X(in.ia) / (X(s.gap) / 1000); });
     s.peakFlux = Form({&s.dcFlux, &s.acFlux}, {{}, "{} + {}", {Of(sym::kDcFlux, s.dcFlux), oac}},
                       [&] { return X(s.dcFlux) + X(s.acFlux); });
     // The air the audio swing crosses, in m; the area in cm² is 10⁴ of the m².
     s.inductance1 =
-        Form({&s.gap, &s.ironPath, &w1, &area},
-             {sym::kInductance1, "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10", {kMu0Written, ow1, oarea, ogap, olm, omu}},
-             [&] { return kMu0 * X(w1) * X(w1) * (X(area) / 10000) / ((X(s.gap) + X(s.ironPath)) / 1000); });
+        Form({&s.gap, &s.ironPath, &in.w1, &in.area},
+             {sym::kInductance1,
+              "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10",
+              {kMu0Written, in.ow1, in.oarea, ogap, in.olm, in.omu}},
+             [&] { return kMu0 * X(in.w1) * X(in.w1) * (X(in.area) / 10000) / ((X(s.gap) + X(s.ironPath)) / 1000); });
 }
 
 void LowFrequencyFigures(SingleEndedFigures& s, const Inputs& in)
 {
-    const Figure& ri = in.ri;
-    const Operand& ori = in.ori;
     // At low frequencies the primary inductance shunts the valve, with winding
     // 1's copper, in parallel with the reflected load.
     const Operand or1 = Of(sym::kResistance1, s.resistance1);
     const Operand oreflected = Of(sym::kReflectedLoad, s.reflectedLoad);
-    s.lowSideResistance =
-        Form({&ri, &s.resistance1, &s.reflectedLoad},
-             {sym::kLowSideResistance, "({} + {}) × {} ÷ ({} + {} + {})", {ori, or1, oreflected, ori, or1, oreflected}},
-             [&] {
-                 const Extended source = X(ri) + X(s.resistance1);
-                 return source * X(s.reflectedLoad) / (source + X(s.reflectedLoad));
-             });
+    s.lowSideResistance = Form({&in.ri, &s.resistance1, &s.reflectedLoad},
+                               {sym::kLowSideResistance,
+                                "({} + {}) × {} ÷ ({} + {} + {})",
+                                {in.ori, or1, oreflected, in.ori, or1, oreflected}},
+                               [&] {
+                                   const Extended source = X(in.ri) + X(s.resistance1);
+                                   return source * X(s.reflectedLoad) / (source + X(s.reflectedLoad));
+                               });
     s.lowCutoff = Form({&s.inductance1, &s.lowSideResistance},
                        {sym::kLowCutoff,
                         "{} ÷ (2 × π × {})",
@@ -292,23 +259,10 @@ void LowFrequencyFigures(SingleEndedFigures& s, const Inputs& in)
 
 void HighFrequencyFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d)
 {
-    const Figure& ri = in.ri;
-    const Figure& c = in.c;
-    const Figure& k = in.k;
-    const Figure& w1 = in.w1;
-    const Figure& h1 = in.h1;
-    const Figure& h2 = in.h2;
-    const Operand& ori = in.ori;
-    const Operand& oc = in.oc;
-    const Operand& ok = in.ok;
-    const Operand& ow1 = in.ow1;
-    const Operand& oh1 = in.oh1;
-    const Operand& oh2 = in.oh2;
-    const Operand& owall = in.owall;
     // At high frequencies the leakage inductance stands in series between the
     // valve and the load. Each interface carries 1/k of the ampere-turns.
     const Formula windingLengthFormula{
-        sym::kWindingLength, "{} − 2 × ({} + 2)", {{sym::kBobbinLength, d.BobbinLength}, owall}};
+        sym::kWindingLength, "{} − 2 × ({} + 2)", {{sym::kBobbinLength, d.BobbinLength}, in.owall}};
     const Extended windingLength =
         static_cast<Extended>(d.BobbinLength) - 2 * (static_cast<Extended>(d.BobbinWall) + 2);
     if (!std::isfinite(d.BobbinLength) || !std::isfinite(d.BobbinWall) || !(windingLength > 0))
@@ -318,21 +272,21 @@ void HighFrequencyFigures(SingleEndedFigures& s, const Inputs& in, const Transfo
     // μ0 in H/m times mm × mm ÷ mm leaves H per thousand, the mH shown; Ω over
     // mH below gives kHz.
     s.leakageInductance =
-        Form({&s.meanTurn, &s.windingLength, &w1},
+        Form({&s.meanTurn, &s.windingLength, &in.w1},
              {sym::kLeakageInductance,
               "{} × {}² × {} × ({} × {} + ({} + {}) ÷ 3) ÷ ({}² × {})",
-              {kMu0Written, ow1, Of(sym::kMeanTurn, s.meanTurn), ok, oc, oh1, oh2, ok,
+              {kMu0Written, in.ow1, Of(sym::kMeanTurn, s.meanTurn), in.ok, in.oc, in.oh1, in.oh2, in.ok,
                Of(sym::kWindingLength, s.windingLength)}},
              [&] {
-                 const Extended spread = X(k) * X(c) + (X(h1) + X(h2)) / 3;
-                 return kMu0 * X(w1) * X(w1) * X(s.meanTurn) * spread / (X(k) * X(k) * X(s.windingLength));
+                 const Extended spread = X(in.k) * X(in.c) + (X(in.h1) + X(in.h2)) / 3;
+                 return kMu0 * X(in.w1) * X(in.w1) * X(s.meanTurn) * spread / (X(in.k) * X(in.k) * X(s.windingLength));
              });
     s.highCutoff =
-        Form({&s.leakageInductance, &ri, &s.anodeLoadSeen},
+        Form({&s.leakageInductance, &in.ri, &s.anodeLoadSeen},
              {sym::kHighCutoff,
               "({} + {}) ÷ (2 × π × {})",
-              {ori, Of(sym::kAnodeLoadSeen, s.anodeLoadSeen), Of(sym::kLeakageInductance, s.leakageInductance)}},
-             [&] { return (X(ri) + X(s.anodeLoadSeen)) / (2 * kPi * X(s.leakageInductance)); });
+              {in.ori, Of(sym::kAnodeLoadSeen, s.anodeLoadSeen), Of(sym::kLeakageInductance, s.leakageInductance)}},
+             [&] { return (X(in.ri) + X(s.anodeLoadSeen)) / (2 * kPi * X(s.leakageInductance)); });
 }
 
 } // namespace
