@@ -73,6 +73,22 @@ QList<QLabel*> ValueLabelsOf(DeclaredPage* page)
     return labels;
 }
 
+// A row's place among ValueLabelsOf's.
+qsizetype At(CoreResult result)
+{
+    return static_cast<qsizetype>(result);
+}
+
+qsizetype At(CoreVerdict verdict)
+{
+    return static_cast<qsizetype>(kCorePage.results.size()) + static_cast<qsizetype>(verdict);
+}
+
+qsizetype RowCount()
+{
+    return static_cast<qsizetype>(kCorePage.results.size() + kCorePage.verdicts.size());
+}
+
 QStringList Texts(const QList<QLabel*>& labels)
 {
     QStringList texts;
@@ -165,13 +181,14 @@ void MagneticPageTest::filledAfterCalculate()
     const PageView view = CoreView(t, page);
     QCOMPARE(Texts(labels), ViewTexts(view));
     // A few of them as the builder reads them.
-    QCOMPARE(labels[0]->text(), QStringLiteral("194 Ом"));
-    QCOMPARE(labels[8]->text(), QStringLiteral("0") + symbol + QStringLiteral("252 мм"));
-    QCOMPARE(labels[10]->text(), QStringLiteral("15") + symbol + QStringLiteral("6 Гн"));
-    QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
-    QCOMPARE(labels[15]->text(), QStringLiteral("Достаточна"));
-    QCOMPARE(labels[0]->toolTip(), QString::fromStdString(view.results[0].toolTip));
-    QCOMPARE(labels[0]->accessibleName(), QStringLiteral("Сопр. 1 об-ки: 194 Ом"));
+    QCOMPARE(labels[At(CoreResult::Resistance1)]->text(), QStringLiteral("194 Ом"));
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0") + symbol + QStringLiteral("252 мм"));
+    QCOMPARE(labels[At(CoreResult::Inductance1)]->text(), QStringLiteral("15") + symbol + QStringLiteral("6 Гн"));
+    QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Не насыщается"));
+    QCOMPARE(labels[At(CoreVerdict::Inductance)]->text(), QStringLiteral("Достаточна"));
+    QCOMPARE(labels[At(CoreResult::Resistance1)]->toolTip(),
+             QString::fromStdString(view.results[RowIndex(kCorePage.results, "Resistance1")].toolTip));
+    QCOMPARE(labels[At(CoreResult::Resistance1)]->accessibleName(), QStringLiteral("Сопр. 1 об-ки: 194 Ом"));
     QVERIFY(!NoticeOf(page) || !NoticeOf(page)->isVisible());
 
     auto* plot = page->findChild<FrequencyPlot*>();
@@ -198,17 +215,17 @@ void MagneticPageTest::followsItsEntriesLive()
     EntryOfCore(t, "Permeability")->setText(QStringLiteral("500"));
     const QList<QLabel*> labels = ValueLabelsOf(page);
     QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
-    QCOMPARE(labels[10]->text(), QStringLiteral("11,4 Гн"));
+    QCOMPARE(labels[At(CoreResult::Inductance1)]->text(), QStringLiteral("11,4 Гн"));
 
     // A limit below any steel's is refused, and the gap waits for it.
     EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("0,5"));
     QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
-    QCOMPARE(labels[8]->text(), QStringLiteral("—"));
-    QCOMPARE(labels[14]->text(), QStringLiteral("—"));
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("—"));
+    QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("—"));
 
     EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("1,2"));
-    QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
-    QCOMPARE(labels[8]->text(), QStringLiteral("0,252 мм"));
+    QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Не насыщается"));
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,252 мм"));
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 }
 
@@ -220,16 +237,17 @@ void MagneticPageTest::refusedEntryMarkedWithoutABox()
     QLineEdit* permeability = EntryOfCore(t, "Permeability");
     QTest::keyClicks(permeability, QStringLiteral("x"));
     const PageView view = CoreView(t, page);
-    QVERIFY(view.entries[2].refused);
-    QCOMPARE(permeability->toolTip(), QString::fromStdString(view.entries[2].reason));
+    QVERIFY(view.entries[RowIndex(kCorePage.entries, "Permeability")].refused);
+    QCOMPARE(permeability->toolTip(),
+             QString::fromStdString(view.entries[RowIndex(kCorePage.entries, "Permeability")].reason));
     QVERIFY(!permeability->styleSheet().isEmpty());
-    QCOMPARE(ValueLabelsOf(page)[10]->text(), QStringLiteral("—"));
+    QCOMPARE(ValueLabelsOf(page)[At(CoreResult::Inductance1)]->text(), QStringLiteral("—"));
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 
     // An empty entry is not marked; its figures still wait for it.
     permeability->clear();
     QVERIFY(permeability->styleSheet().isEmpty());
-    QCOMPARE(ValueLabelsOf(page)[10]->text(), QStringLiteral("—"));
+    QCOMPARE(ValueLabelsOf(page)[At(CoreResult::Inductance1)]->text(), QStringLiteral("—"));
     // Out of its range, it says which range.
     permeability->setText(QStringLiteral("5"));
     QCOMPARE(permeability->toolTip(), QStringLiteral("Должно быть от 10 до 100 000"));
@@ -241,7 +259,7 @@ void MagneticPageTest::waitsForACompleteCalculation()
     WindowUnderTest t;
     DeclaredPage* page = OpenPage(t);
     TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    const QStringList nothing(16, QString());
+    const QStringList nothing(RowCount(), QString());
     QCOMPARE(Texts(ValueLabelsOf(page)), nothing);
     QVERIFY(NoticeOf(page) != nullptr && NoticeOf(page)->isVisibleTo(page));
 
@@ -265,7 +283,7 @@ void MagneticPageTest::newCalculationKeepsTheEntries()
     const auto entries = page->EntryTexts();
 
     t.window->NewClick();
-    QCOMPARE(Texts(ValueLabelsOf(page)), QStringList(16, QString()));
+    QCOMPARE(Texts(ValueLabelsOf(page)), QStringList(RowCount(), QString()));
     QVERIFY(page->EntryTexts() == entries);
     QVERIFY(NoticeOf(page) != nullptr && NoticeOf(page)->isVisibleTo(page));
 }
@@ -284,22 +302,24 @@ void MagneticPageTest::givenGapIsAnalysed()
     // A core gapped too little saturates.
     QTest::keyClicks(given, QStringLiteral("0,1"));
     QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
-    QCOMPARE(labels[8]->text(), QStringLiteral("0,1 мм"));
-    QVERIFY(labels[8]->toolTip().contains(QStringLiteral("Нужен зазор не меньше")));
-    QCOMPARE(labels[7]->text(), QStringLiteral("1,69 Тл"));
-    QCOMPARE(labels[14]->text(), QStringLiteral("Насыщается: B= + B~ = 2,22 Тл > Bmax"));
-    QCOMPARE(Background(labels[14]), QColor(kNoFitRed));
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,1 мм"));
+    QVERIFY(labels[At(CoreResult::Gap)]->toolTip().contains(QStringLiteral("Нужен зазор не меньше")));
+    QCOMPARE(labels[At(CoreResult::DcFlux)]->text(), QStringLiteral("1,69 Тл"));
+    QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Насыщается: B= + B~ = 2,22 Тл > Bmax"));
+    QCOMPARE(Background(labels[At(CoreVerdict::Core)]), QColor(kNoFitRed));
 
     // A gap past a tenth of the tongue: amber, the figures are rough.
     given->setText(QStringLiteral("3"));
-    QCOMPARE(labels[14]->text(), QStringLiteral("Зазор велик: расчет приблизителен, возьмите сердечник больше"));
-    QCOMPARE(Background(labels[14]), QColor(kApproximateAmber));
+    QCOMPARE(labels[At(CoreVerdict::Core)]->text(),
+             QStringLiteral("Зазор велик: расчет приблизителен, возьмите сердечник больше"));
+    QCOMPARE(Background(labels[At(CoreVerdict::Core)]), QColor(kApproximateAmber));
 
     // Emptied, the page sizes the gap again.
     given->clear();
-    QCOMPARE(labels[8]->text(), QStringLiteral("0,252 мм"));
-    QCOMPARE(labels[14]->text(), QStringLiteral("Не насыщается"));
-    QVERIFY(Background(labels[14]) != QColor(kNoFitRed) && Background(labels[14]) != QColor(kApproximateAmber));
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,252 мм"));
+    QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Не насыщается"));
+    QVERIFY(Background(labels[At(CoreVerdict::Core)]) != QColor(kNoFitRed)
+            && Background(labels[At(CoreVerdict::Core)]) != QColor(kApproximateAmber));
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 }
 
