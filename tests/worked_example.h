@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calculation.h"
+#include "calculation_entries.h"
+#include "core_page.h"
 #include "number_text.h"
 #include "transformer_design.h"
 
@@ -26,15 +31,39 @@ inline TransformerDesign WorkedExampleEntries()
 }
 
 // The same entries as a user types them, in row order.
-inline std::array<std::string, 10> WorkedExampleTexts(char decimalSeparator)
+inline std::array<std::string, kCalculationEntries.size()> WorkedExampleTexts(char decimalSeparator)
 {
     const TransformerDesign d = WorkedExampleEntries();
-    std::array<std::string, 10> texts;
-    const double entries[] = {d.OutputPower,     d.LoadResistance, d.AnodeLoadResistance, d.CoreArea,
-                              d.LowestFrequency, d.AnodeCurrent,   d.BobbinLength,        d.BobbinWall,
-                              d.LayerInsulation, d.WindowHeight};
+    std::array<std::string, kCalculationEntries.size()> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = NumberToDisplayText(entries[i], decimalSeparator);
+        texts[i] = NumberToDisplayText(d.*kCalculationEntries[i].member, decimalSeparator);
+    return texts;
+}
+
+// A page's row by its enum: the page declares its rows in the enum's order.
+template <typename Row> constexpr std::size_t RowOf(Row row)
+{
+    return static_cast<std::size_t>(row);
+}
+
+// The page of the core filled in for the worked example, as a user types it,
+// one text for each of the page's entry rows: a 25 mm tongue, a 150 mm path,
+// μΔ 1000, 1.2 T, a 1500 Ω valve and 0.1 mm between the windings at one
+// interface. The gap is left empty, to be sized.
+inline std::vector<std::string> WorkedCoreTexts(char decimalSeparator)
+{
+    const struct {
+        CoreEntry entry;
+        double value;
+    } given[] = {
+        {CoreEntry::TongueWidth, 25},       {CoreEntry::MagneticPathLength, 150},
+        {CoreEntry::Permeability, 1000},    {CoreEntry::MaxFluxDensity, 1.2},
+        {CoreEntry::ValveResistance, 1500}, {CoreEntry::InterWindingInsulation, 0.1},
+        {CoreEntry::Interfaces, 1},
+    };
+    std::vector<std::string> texts(kCorePage.entries.size());
+    for (const auto& g : given)
+        texts[RowOf(g.entry)] = NumberToDisplayText(g.value, decimalSeparator);
     return texts;
 }
 
@@ -43,3 +72,13 @@ struct QuietObserver : DesignObserver {
     void ResultReady(ShownResult, double) override {}
     void VerdictDecided(Winding, bool) override {}
 };
+
+// The entries worked through as "Рассчитать" does. Every design the tests
+// calculate this way runs to its end; one that stops is a fault of the test.
+inline TransformerDesign Calculated(TransformerDesign d)
+{
+    QuietObserver quiet;
+    if (const MaybeFailure failure = CalculateDesign(d, quiet))
+        throw std::logic_error("the calculation stopped: " + failure->message);
+    return d;
+}

@@ -19,36 +19,21 @@ namespace {
 
 constexpr char kSeparators[] = {',', '.'};
 
-TransformerDesign Calculated(TransformerDesign d)
-{
-    QuietObserver quiet;
-    EXPECT_FALSE(CalculateDesign(d, quiet));
-    return d;
-}
-
 using CoreTexts = std::vector<std::string>;
-
-CoreTexts WorkedTexts(char separator)
-{
-    CoreTexts texts{"25", "150", "1000", "1,2", "1500", "0,1", "1", ""};
-    for (std::string& text : texts)
-        text = Separated(text, separator);
-    return texts;
-}
 
 const EntryRow& EntryRowOf(CoreEntry entry)
 {
-    return kCorePage.entries[static_cast<std::size_t>(entry)];
+    return kCorePage.entries[RowOf(entry)];
 }
 
 const ShownFigure& ResultOf(const PageView& view, CoreResult which)
 {
-    return view.results[static_cast<std::size_t>(which)];
+    return view.results[RowOf(which)];
 }
 
 const ShownFigure& VerdictOf(const PageView& view, CoreVerdict which)
 {
-    return view.verdicts[static_cast<std::size_t>(which)];
+    return view.verdicts[RowOf(which)];
 }
 
 TEST(CorePage, WorkedExampleTexts)
@@ -74,7 +59,7 @@ TEST(CorePage, WorkedExampleTexts)
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
-        const PageView view = kCorePage.Work(&d, WorkedTexts(separator), separator);
+        const PageView view = kCorePage.Work(&d, WorkedCoreTexts(separator), separator);
         EXPECT_EQ(view.notice, "");
         for (const auto& r : results) {
             EXPECT_EQ(ResultOf(view, r.which).text, Separated(r.text, separator));
@@ -133,7 +118,7 @@ TEST(CorePage, ToolTipsWorkEachFigureThroughWithTheNumbers)
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
-        const PageView view = kCorePage.Work(&d, WorkedTexts(separator), separator);
+        const PageView view = kCorePage.Work(&d, WorkedCoreTexts(separator), separator);
         for (const auto& c : cases)
             EXPECT_EQ(ResultOf(view, c.which).toolTip, Separated(c.toolTip, separator));
     }
@@ -205,10 +190,10 @@ TEST(CorePage, APathShorterThanTwiceTheTongueIsRefused)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     const auto pathMark = [&](const char* a, const char* lm) {
-        CoreTexts texts = WorkedTexts(',');
-        texts[0] = a;
-        texts[1] = lm;
-        return kCorePage.Work(&d, texts, ',').entries[1];
+        CoreTexts texts = WorkedCoreTexts(',');
+        texts[RowOf(CoreEntry::TongueWidth)] = a;
+        texts[RowOf(CoreEntry::MagneticPathLength)] = lm;
+        return kCorePage.Work(&d, texts, ',').entries[RowOf(CoreEntry::MagneticPathLength)];
     };
     EXPECT_FALSE(pathMark("75", "150").refused);
     EXPECT_EQ(pathMark("75,5", "150").reason, "Должно быть не меньше 2·a = 151 мм");
@@ -216,8 +201,8 @@ TEST(CorePage, APathShorterThanTwiceTheTongueIsRefused)
     EXPECT_FALSE(pathMark("", "150").refused);
     EXPECT_FALSE(pathMark("250", "150").refused);
 
-    CoreTexts texts = WorkedTexts(',');
-    texts[0] = "100";
+    CoreTexts texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::TongueWidth)] = "100";
     const PageView view = kCorePage.Work(&d, texts, ',');
     EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).toolTip,
               "Средняя длина магнитной линии не принята: должно быть не меньше 2·a = 200 мм");
@@ -251,12 +236,12 @@ TEST(CorePage, EntryTableHintsAndSavedNames)
 
 TEST(CorePage, WithoutACalculationOnlyTheEntriesAreMarked)
 {
-    CoreTexts texts = WorkedTexts(',');
-    texts[2] = "0,5";
+    CoreTexts texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::Permeability)] = "0,5";
     const PageView view = kCorePage.Work(nullptr, texts, ',');
     EXPECT_EQ(view.notice, "Сначала выполните расчет на странице «Расчет».");
-    EXPECT_TRUE(view.entries[2].refused);
-    EXPECT_FALSE(view.entries[0].refused);
+    EXPECT_TRUE(view.entries[RowOf(CoreEntry::Permeability)].refused);
+    EXPECT_FALSE(view.entries[RowOf(CoreEntry::TongueWidth)].refused);
     for (const ShownFigure& shown : view.results)
         EXPECT_EQ(shown.text, "");
     for (const ShownFigure& shown : view.verdicts)
@@ -267,19 +252,19 @@ TEST(CorePage, WithoutACalculationOnlyTheEntriesAreMarked)
 TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    CoreTexts texts = WorkedTexts(',');
-    texts[0] = "";
-    texts[4] = "0";
+    CoreTexts texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::TongueWidth)] = "";
+    texts[RowOf(CoreEntry::ValveResistance)] = "0";
     const PageView view = kCorePage.Work(&d, texts, ',');
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).text, "—");
     EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).toolTip, "Введите ширину среднего стержня");
-    EXPECT_TRUE(view.entries[4].refused);
-    EXPECT_EQ(view.entries[4].reason, "Должно быть от 10 Ом до 10 МОм");
+    EXPECT_TRUE(view.entries[RowOf(CoreEntry::ValveResistance)].refused);
+    EXPECT_EQ(view.entries[RowOf(CoreEntry::ValveResistance)].reason, "Должно быть от 10 Ом до 10 МОм");
     EXPECT_EQ(ResultOf(view, CoreResult::Drop1).toolTip, "Введите ширину среднего стержня");
     EXPECT_EQ(ResultOf(view, CoreResult::AcFlux).text, "0,531 Тл");
     EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, "15,6 Гн");
 
-    texts[0] = "25";
+    texts[RowOf(CoreEntry::TongueWidth)] = "25";
     const PageView refused = kCorePage.Work(&d, texts, ',');
     EXPECT_EQ(ResultOf(refused, CoreResult::HighCutoff).toolTip,
               "Внутреннее сопротивление лампы не принято: должно быть от 10 Ом до 10 МОм");
@@ -295,7 +280,7 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
     // At 10 Hz the AC flux alone passes the steel's limit.
     TransformerDesign low = Calculated(WorkedExampleEntries());
     low.LowestFrequency = 10;
-    CoreTexts texts = WorkedTexts(',');
+    CoreTexts texts = WorkedCoreTexts(',');
     const PageView saturated = kCorePage.Work(&low, texts, ',');
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Core).text, "Нет запаса: B~ ≥ Bmax");
     EXPECT_EQ(VerdictOf(saturated, CoreVerdict::Core).concern, Concern::Alarm);
@@ -312,7 +297,7 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
 
     // The least incremental permeability accepted: far too little inductance.
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    texts[2] = "10";
+    texts[RowOf(CoreEntry::Permeability)] = "10";
     const PageView poorSteel = kCorePage.Work(&d, texts, ',');
     EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Inductance).text, "Мала для 30 Гц");
     EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Inductance).concern, Concern::Alarm);
@@ -341,9 +326,9 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
         {"1000", "2,5", "2,5 мм", "0,0674 Тл", "2,37 Гн", "Не насыщается", Concern::None},
     };
     for (const auto& c : cases) {
-        CoreTexts texts = WorkedTexts(',');
-        texts[2] = c.muDelta;
-        texts[7] = c.givenGap;
+        CoreTexts texts = WorkedCoreTexts(',');
+        texts[RowOf(CoreEntry::Permeability)] = c.muDelta;
+        texts[RowOf(CoreEntry::GivenGap)] = c.givenGap;
         const PageView view = kCorePage.Work(&d, texts, ',');
         EXPECT_EQ(ResultOf(view, CoreResult::Gap).text, c.gap) << c.givenGap;
         EXPECT_EQ(ResultOf(view, CoreResult::DcFlux).text, c.dcFlux) << c.givenGap;
@@ -353,8 +338,8 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
     }
 
     // The given gap's line names the gap the design needs.
-    CoreTexts texts = WorkedTexts(',');
-    texts[7] = "0,1";
+    CoreTexts texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::GivenGap)] = "0,1";
     const PageView given = kCorePage.Work(&d, texts, ',');
     EXPECT_EQ(ResultOf(given, CoreResult::Gap).toolTip,
               "Задан: lз = 0,1 мм\nНужен зазор не меньше μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × "
@@ -367,18 +352,18 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
               "(1,2 − 0,530516476972984) × 1000 = 0,252 мм\nОкруглено вверх: зазор не тоньше нужного");
 
     // A sized gap past a tenth of the tongue: a narrow tongue and a low limit.
-    texts = WorkedTexts(',');
-    texts[0] = "20";
-    texts[3] = "0,6";
+    texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::TongueWidth)] = "20";
+    texts[RowOf(CoreEntry::MaxFluxDensity)] = "0,6";
     const PageView sized = kCorePage.Work(&d, texts, ',');
     EXPECT_EQ(ResultOf(sized, CoreResult::Gap).text, "2,43 мм");
     EXPECT_EQ(VerdictOf(sized, CoreVerdict::Core).concern, Concern::Caution);
 
     // A refused given gap is not sized over.
-    texts = WorkedTexts(',');
-    texts[7] = "25";
+    texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::GivenGap)] = "25";
     const PageView refused = kCorePage.Work(&d, texts, ',');
-    EXPECT_TRUE(refused.entries[7].refused);
+    EXPECT_TRUE(refused.entries[RowOf(CoreEntry::GivenGap)].refused);
     EXPECT_EQ(ResultOf(refused, CoreResult::Gap).text, "—");
     EXPECT_EQ(ResultOf(refused, CoreResult::Gap).toolTip, "Заданный зазор не принят: должно быть от 0,001 до 20 мм");
     EXPECT_EQ(VerdictOf(refused, CoreVerdict::Core).text, "—");
@@ -387,13 +372,13 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
 TEST(CorePage, ChangedFirstPageKeepsTheFiguresUnderOneLine)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    const PageView fresh = kCorePage.Work(&d, WorkedTexts(','), ',');
-    const PageView changed = kCorePage.Work(&d, WorkedTexts(','), ',', true);
+    const PageView fresh = kCorePage.Work(&d, WorkedCoreTexts(','), ',');
+    const PageView changed = kCorePage.Work(&d, WorkedCoreTexts(','), ',', true);
     EXPECT_EQ(changed.notice, "Данные на странице «Расчет» изменены: нажмите «Рассчитать»");
     for (std::size_t i = 0; i < changed.results.size(); ++i)
         EXPECT_EQ(changed.results[i].text, fresh.results[i].text);
     EXPECT_TRUE(changed.response);
-    EXPECT_EQ(kCorePage.Work(nullptr, WorkedTexts(','), ',', true).notice,
+    EXPECT_EQ(kCorePage.Work(nullptr, WorkedCoreTexts(','), ',', true).notice,
               "Сначала выполните расчет на странице «Расчет».");
 }
 
@@ -402,7 +387,7 @@ TEST(CorePage, BrokenRecordShowsNoImpossibleFigure)
     TransformerDesign entries = WorkedExampleEntries();
     entries.BobbinLength = 5;
     const TransformerDesign d = Calculated(entries);
-    const PageView view = kCorePage.Work(&d, WorkedTexts(','), ',');
+    const PageView view = kCorePage.Work(&d, WorkedCoreTexts(','), ',');
     for (const ShownFigure& shown : view.results) {
         EXPECT_TRUE(shown.text == "—" || std::isdigit(static_cast<unsigned char>(shown.text[0]))) << shown.text;
         for (const char* bad : {"NAN", "INF", "nan", "inf"})

@@ -57,14 +57,6 @@ int OpenDescriptors()
 #endif
 }
 
-TransformerDesign CalculatedWorkedExample()
-{
-    TransformerDesign d = WorkedExampleEntries();
-    QuietObserver s;
-    EXPECT_FALSE(CalculateDesign(d, s));
-    return d;
-}
-
 // Each test works in a fresh directory, as the program does in its working directory.
 class ReportFileTest : public testing::Test {
 protected:
@@ -102,13 +94,13 @@ TEST_P(ReportFileInLocale, WorkedExampleMatchesTheFixtureByteForByte)
     ReportFile report;
     ASSERT_FALSE(report.CreateReport());
     EXPECT_EQ(0u, fs::file_size(kReport)) << "empty until written";
-    ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
+    ASSERT_FALSE(report.WriteReport(Calculated(WorkedExampleEntries())));
     EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes(kReport));
 }
 
 TEST_F(ReportFileTest, ASecondReportReplacesTheFirst)
 {
-    TransformerDesign d = CalculatedWorkedExample();
+    TransformerDesign d = Calculated(WorkedExampleEntries());
     {
         ReportFile first;
         ASSERT_FALSE(first.CreateReport());
@@ -117,7 +109,7 @@ TEST_F(ReportFileTest, ASecondReportReplacesTheFirst)
     }
     ReportFile second;
     ASSERT_FALSE(second.CreateReport());
-    ASSERT_FALSE(second.WriteReport(CalculatedWorkedExample()));
+    ASSERT_FALSE(second.WriteReport(Calculated(WorkedExampleEntries())));
     EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes(kReport));
 }
 
@@ -180,7 +172,7 @@ TEST_F(ReportFileTest, OnlyARegularFileIsWritten)
             ASSERT_TRUE(std::holds_alternative<Failure>(ReadReportText()));
         } else {
             ASSERT_FALSE(created);
-            ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
+            ASSERT_FALSE(report.WriteReport(Calculated(WorkedExampleEntries())));
             EXPECT_EQ(ReadBytes(fs::path(OTCALC_FIXTURES) / "worked_example_report.txt"), ReadBytes("Результат.txt"));
         }
     }
@@ -244,7 +236,7 @@ TEST_F(ReportFileTest, AFullDiskIsAnIoError)
         tiny.rlim_cur = 100;
         setrlimit(RLIMIT_FSIZE, &tiny);
         if (!created)
-            written = report.WriteReport(CalculatedWorkedExample());
+            written = report.WriteReport(Calculated(WorkedExampleEntries()));
         setrlimit(RLIMIT_FSIZE, &previous);
     }
     std::signal(SIGXFSZ, previousSignal);
@@ -300,7 +292,7 @@ TEST_F(ReportFileTest, ReadBackOfTheWrittenReportGivesItsTwentyFourLines)
 {
     ReportFile report;
     ASSERT_FALSE(report.CreateReport());
-    ASSERT_FALSE(report.WriteReport(CalculatedWorkedExample()));
+    ASSERT_FALSE(report.WriteReport(Calculated(WorkedExampleEntries())));
     auto read = ReadReportText();
     ASSERT_TRUE(std::holds_alternative<ReportText>(read));
     const auto& lines = std::get<ReportText>(read).lines;

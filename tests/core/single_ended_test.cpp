@@ -16,13 +16,6 @@
 
 namespace {
 
-TransformerDesign Calculated(TransformerDesign d)
-{
-    QuietObserver quiet;
-    EXPECT_FALSE(CalculateDesign(d, quiet));
-    return d;
-}
-
 TransformerDesign WorkedExample()
 {
     return Calculated(WorkedExampleEntries());
@@ -43,7 +36,7 @@ CoreParameters Parameters(double a, double lm, double muDelta, double bmax, doub
 
 CoreParameters WorkedParameters()
 {
-    return Parameters(25, 150, 1000, 1.2, 1500, 0.1, 1);
+    return ReadCoreParameters(WorkedCoreTexts('.'), '.');
 }
 
 using Member = Figure SingleEndedFigures::*;

@@ -42,9 +42,7 @@ TEST(SpokenWords, RowsAndFieldNames)
 
 TEST(SpokenWords, SummaryWindsWholeTurnsAndEndsEachVerdictOnce)
 {
-    TransformerDesign d = WorkedExampleEntries();
-    QuietObserver quiet;
-    ASSERT_FALSE(CalculateDesign(d, quiet));
+    TransformerDesign d = Calculated(WorkedExampleEntries());
     EXPECT_EQ(CalculationSummary(d,
                                  {{"Для 1 об-ки", "Поместится"},
                                   {"Для 2 об-ки", "Нет. Поменяйте сердечник"},
@@ -63,8 +61,8 @@ TEST(SpokenWords, AVerdictTurnsOnlyBetweenFormedVerdicts)
     const auto view = [](const char* core, const char* inductance) {
         PageView v;
         v.verdicts.resize(kCorePage.verdicts.size());
-        v.verdicts[0].text = core;
-        v.verdicts[1].text = inductance;
+        v.verdicts[RowOf(CoreVerdict::Core)].text = core;
+        v.verdicts[RowOf(CoreVerdict::Inductance)].text = inductance;
         return v;
     };
     // Each step as the page shows it while the user types, and what is said.

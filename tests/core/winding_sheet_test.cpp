@@ -18,18 +18,12 @@ void PrintTo(const SheetLine& line, std::ostream* out)
 
 namespace {
 
-TransformerDesign Calculated(TransformerDesign d)
-{
-    QuietObserver quiet;
-    EXPECT_FALSE(CalculateDesign(d, quiet));
-    return d;
-}
-
 // The page of the core filled in as for the worked example, with k interfaces.
 std::vector<std::string> CoreTexts(char separator, const char* interfaces)
 {
-    const std::string s(1, separator);
-    return {"25", "150", "1000", "1" + s + "2", "1500", "0" + s + "1", interfaces, ""};
+    std::vector<std::string> texts = WorkedCoreTexts(separator);
+    texts[RowOf(CoreEntry::Interfaces)] = interfaces;
+    return texts;
 }
 
 WindingSheet SheetOf(const TransformerDesign& d, const std::vector<std::string>& texts, char separator,
@@ -107,8 +101,8 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
 TEST(WindingSheet, AGivenGapStandsInPlaceOfTheSpacer)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    std::vector<std::string> texts = CoreTexts(',', "1");
-    texts[static_cast<std::size_t>(CoreEntry::GivenGap)] = "0,2";
+    std::vector<std::string> texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::GivenGap)] = "0,2";
     const WindingSheet sheet = SheetOf(d, texts, ',');
     EXPECT_EQ(*Find(sheet.core, "Заданный зазор"),
               (SheetLine{"Заданный зазор", "0,2 мм", "зазор готового сердечника"}));
@@ -120,14 +114,15 @@ TEST(WindingSheet, AGivenGapStandsInPlaceOfTheSpacer)
 TEST(WindingSheet, TitleDateEntriesAndFooter)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    const WindingSheet named = SheetOf(d, CoreTexts(',', "1"), ',', "Усилитель 6П14П");
+    const WindingSheet named = SheetOf(d, WorkedCoreTexts(','), ',', "Усилитель 6П14П");
     EXPECT_EQ(named.title, "Лист намотки: Усилитель 6П14П");
     EXPECT_EQ(named.date, "Дата: 07.03.2026");
     EXPECT_EQ(named.footer, "Составлено программой otcalc 1.0.0");
-    ASSERT_EQ(named.entries.lines.size(), 10U);
-    EXPECT_EQ(named.entries.lines[3], (SheetLine{"Площадь сечения сердечника", "10 см²", ""}));
-    EXPECT_EQ(named.entries.lines[5], (SheetLine{"Анодный ток", "0,06 А", ""}));
-    EXPECT_EQ(SheetOf(d, CoreTexts(',', "1"), ',').title, "Лист намотки: Без имени");
+    ASSERT_EQ(named.entries.lines.size(), kCalculationEntries.size());
+    EXPECT_EQ(*Find(named.entries, "Площадь сечения сердечника"),
+              (SheetLine{"Площадь сечения сердечника", "10 см²", ""}));
+    EXPECT_EQ(*Find(named.entries, "Анодный ток"), (SheetLine{"Анодный ток", "0,06 А", ""}));
+    EXPECT_EQ(SheetOf(d, WorkedCoreTexts(','), ',').title, "Лист намотки: Без имени");
     EXPECT_TRUE(named.sketch.Drawn());
     ASSERT_TRUE(named.plot);
     EXPECT_EQ(named.plotCaption, "Нижняя частота −3 дБ: 12,6 Гц, верхняя частота −3 дБ: 28,9 кГц");
@@ -137,7 +132,7 @@ TEST(WindingSheet, TitleDateEntriesAndFooter)
 TEST(WindingSheet, FiguresToActOnSayWhichSideTheyErrOn)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
-    const WindingSheet sheet = SheetOf(d, CoreTexts(',', "1"), ',');
+    const WindingSheet sheet = SheetOf(d, WorkedCoreTexts(','), ',');
     EXPECT_EQ(Find(sheet.winding[0], "Провод купить")->note, "не тоньше расчетного");
     EXPECT_EQ(Find(sheet.winding[0], "Витков в слое")->note, "целых, округлено вниз из 175,546764899461");
     EXPECT_EQ(Find(sheet.core, "Прокладка (вырезать)")->note, "не тоньше; Ш- и I-пластины встык через прокладку");
@@ -163,13 +158,13 @@ TEST(WindingSheet, FiguresNotFormedAreDashesWithTheirReason)
     EXPECT_FALSE(empty.plot);
     EXPECT_EQ(empty.plotCaption, "Частотная характеристика не строится. Введите допустимую индукцию");
 
-    std::vector<std::string> refused = CoreTexts(',', "1");
-    refused[0] = "abc";
+    std::vector<std::string> refused = WorkedCoreTexts(',');
+    refused[RowOf(CoreEntry::TongueWidth)] = "abc";
     EXPECT_EQ(Find(SheetOf(d, refused, ',').core, "Ширина среднего стержня a")->note,
               "Не принято на странице «Магнитопровод»: Не число");
     // A path the page refuses against the tongue is refused on the sheet too.
-    std::vector<std::string> shortPath = CoreTexts(',', "1");
-    shortPath[1] = "40";
+    std::vector<std::string> shortPath = WorkedCoreTexts(',');
+    shortPath[RowOf(CoreEntry::MagneticPathLength)] = "40";
     EXPECT_EQ(*Find(SheetOf(d, shortPath, ',').core, "Средняя длина магнитной линии lm"),
               (SheetLine{"Средняя длина магнитной линии lm", "—",
                          "Не принято на странице «Магнитопровод»: Должно быть не меньше 2·a = 50 мм"}));
@@ -177,7 +172,7 @@ TEST(WindingSheet, FiguresNotFormedAreDashesWithTheirReason)
     // A bobbin too short for one whole turn in a layer.
     TransformerDesign shortBobbin = WorkedExampleEntries();
     shortBobbin.BobbinLength = 7.2;
-    const WindingSheet sheet = SheetOf(Calculated(shortBobbin), CoreTexts(',', "1"), ',');
+    const WindingSheet sheet = SheetOf(Calculated(shortBobbin), WorkedCoreTexts(','), ',');
     EXPECT_EQ(Find(sheet.winding[0], "Витков в слое")->text, "0");
     EXPECT_EQ(*Find(sheet.winding[0], "Последний слой"),
               (SheetLine{"Последний слой", "—", "Не определяется: нужны целые витки и витки в слое"}));

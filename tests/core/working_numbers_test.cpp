@@ -207,7 +207,7 @@ std::vector<Design> Designs()
     const TransformerDesign big{10, 4, 3000, 16, 20, 0.1, 60, 2, 0.05, 20};
     const TransformerDesign small{2, 16, 10000, 6, 40, 0.03, 40, 1, 0.03, 12};
     return {
-        {"worked example", WorkedExampleEntries(), {"25", "150", "1000", "1.2", "1500", "0.1", "1"}},
+        {"worked example", WorkedExampleEntries(), WorkedCoreTexts('.')},
         {"10 W, two sections", big, {"32", "190", "2000", "1.3", "900", "0.2", "2"}},
         {"2 W, three sections", small, {"20", "120", "800", "1.1", "2500", "0", "3"}},
     };
@@ -243,7 +243,7 @@ TEST(WorkingNumbers, EveryWorkingOnBothPagesGivesTheFigureShown)
                 ExpectNumbersGiveTheirResults(figure.toolTip, figure.text, 3, separator);
             }
             // "Запас для тока покоя: Bmax − B~ = … = 0,669 Тл"
-            const std::string& headroom = view.verdicts[static_cast<std::size_t>(CoreVerdict::Core)].toolTip;
+            const std::string& headroom = view.verdicts[RowOf(CoreVerdict::Core)].toolTip;
             ExpectNumbersGiveTheirResults(headroom.substr(headroom.find(": ") + 2), {}, 3, separator);
         }
 }

@@ -10,18 +10,17 @@
 
 namespace {
 
-TransformerDesign Calculated(double bobbinLength)
+// The worked example on a bobbin of that length.
+TransformerDesign OnBobbin(double bobbinLength)
 {
     TransformerDesign d = WorkedExampleEntries();
     d.BobbinLength = bobbinLength;
-    QuietObserver quiet;
-    EXPECT_FALSE(CalculateDesign(d, quiet));
-    return d;
+    return Calculated(d);
 }
 
 TEST(Working, EveryStepOfTheWorkedExample)
 {
-    const TransformerDesign d = Calculated(50);
+    const TransformerDesign d = OnBobbin(50);
     const struct {
         ShownResult which;
         const char* line;
@@ -60,7 +59,7 @@ TEST(Working, EveryStepOfTheWorkedExample)
 
 TEST(Working, ToolTipsOfTheWorkedExampleInEitherSymbol)
 {
-    const TransformerDesign d = Calculated(50);
+    const TransformerDesign d = OnBobbin(50);
     // "#" stands for the decimal symbol.
     const struct {
         std::variant<ShownResult, Winding> row;
@@ -99,7 +98,7 @@ TEST(Working, ToolTipsOfTheWorkedExampleInEitherSymbol)
 
 TEST(Working, JointVerdictAndRefusedEntry)
 {
-    const TransformerDesign d = Calculated(50);
+    const TransformerDesign d = OnBobbin(50);
     EXPECT_EQ(JointVerdictToolTip(d, ','),
               "δк + h1 + hиз1 + h2 + hиз2 = 1,5 + 3,13296257663368 + 0,636886694773449 + 1,05331006029951 + "
               "0,0783249194494991 = 6,40148425115614\nС каркасом 6,40 мм из 15,00 мм высоты окна: 43 %");
@@ -112,7 +111,7 @@ TEST(Working, JointVerdictAndRefusedEntry)
 TEST(Working, NegativeFiguresStandInBracketsAndHaveNoWholeNumbers)
 {
     // A bobbin of 5 mm leaves -2 mm for a layer: everything of the windings turns negative.
-    const TransformerDesign d = Calculated(5);
+    const TransformerDesign d = OnBobbin(5);
     EXPECT_EQ(ResultToolTip(ShownResult::Layers1, d, ','),
               "m1 = w1 ÷ n1 = 2236,06797749979 ÷ (-8,16496580927726) = -273,861278752583\n"
               "Целых слоёв: не определено");
