@@ -2,14 +2,18 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation.h"
 #include "calculation_entries.h"
 #include "core_page.h"
+#include "entry_reading.h"
 #include "number_text.h"
+#include "page_declaration.h"
 #include "transformer_design.h"
 
 // The entries of the design that the tests work through by hand: 5 W into
@@ -65,6 +69,21 @@ inline std::vector<std::string> WorkedCoreTexts(char decimalSeparator)
     for (const auto& g : given)
         texts[RowOf(g.entry)] = NumberToDisplayText(g.value, decimalSeparator);
     return texts;
+}
+
+// The texts of every page: those given, and for any page not given, each
+// entry's placeholder (empty where it has none), as a user who fills in only
+// what the page asks for.
+inline DesignEntryTexts WithPlaceholders(DesignEntryTexts given, std::span<const PageDeclaration* const> pages,
+                                         char decimalSeparator)
+{
+    for (const PageDeclaration* page : pages) {
+        std::vector<std::string> placeholders;
+        for (const EntryRow& row : page->entries)
+            placeholders.push_back(EntryPlaceholder(row, decimalSeparator));
+        given.try_emplace(std::string(page->key), std::move(placeholders));
+    }
+    return given;
 }
 
 // Hears every announcement and keeps none.

@@ -5,14 +5,17 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculation.h"
 #include "core_page.h"
 #include "number_text.h"
+#include "page_declaration.h"
 #include "worked_example.h"
 #include "working.h"
 
@@ -198,7 +201,8 @@ void ExpectNumbersGiveTheirResults(const std::string& toolTip, const std::string
 struct Design {
     const char* name;
     TransformerDesign entries;
-    std::vector<std::string> core; // written with a point
+    // By page, written with a point; a page not named takes its placeholders.
+    DesignEntryTexts pages;
 };
 
 std::vector<Design> Designs()
@@ -207,13 +211,13 @@ std::vector<Design> Designs()
     const TransformerDesign big{10, 4, 3000, 16, 20, 0.1, 60, 2, 0.05, 20};
     const TransformerDesign small{2, 16, 10000, 6, 40, 0.03, 40, 1, 0.03, 12};
     return {
-        {"worked example", WorkedExampleEntries(), WorkedCoreTexts('.')},
-        {"10 W, two sections", big, {"32", "190", "2000", "1.3", "900", "0.2", "2"}},
-        {"2 W, three sections", small, {"20", "120", "800", "1.1", "2500", "0", "3"}},
+        {"worked example", WorkedExampleEntries(), {{std::string(kCorePageKey), WorkedCoreTexts('.')}}},
+        {"10 W, two sections", big, {{std::string(kCorePageKey), {"32", "190", "2000", "1.3", "900", "0.2", "2"}}}},
+        {"2 W, three sections", small, {{std::string(kCorePageKey), {"20", "120", "800", "1.1", "2500", "0", "3"}}}},
     };
 }
 
-TEST(WorkingNumbers, EveryWorkingOnBothPagesGivesTheFigureShown)
+TEST(WorkingNumbers, EveryWorkingOnEveryPageGivesTheFigureShown)
 {
     for (const Design& design : Designs())
         for (const char separator : {',', '.'}) {
@@ -232,19 +236,31 @@ TEST(WorkingNumbers, EveryWorkingOnBothPagesGivesTheFigureShown)
                 ExpectNumbersGiveTheirResults(VerdictToolTip(winding, d, separator), {}, kExactDigits, separator);
             ExpectNumbersGiveTheirResults(JointVerdictToolTip(d, separator), {}, kExactDigits, separator);
 
-            std::vector<std::string> core = design.core;
-            for (std::string& text : core)
-                for (char& c : text)
-                    c = c == '.' ? separator : c;
-            const PageView view = kCorePage.Work(&d, core, separator);
-            ASSERT_EQ(view.results.size(), kCorePage.results.size());
-            for (const ShownFigure& figure : view.results) {
-                ASSERT_NE(figure.text, "—") << figure.toolTip;
-                ExpectNumbersGiveTheirResults(figure.toolTip, figure.text, 3, separator);
+            // Every declared page, each worked after the pages it reads.
+            DesignEntryTexts given = design.pages;
+            for (auto& [page, texts] : given)
+                for (std::string& text : texts)
+                    for (char& c : text)
+                        c = c == '.' ? separator : c;
+            const std::span<const PageDeclaration* const> pages = DeclaredPages();
+            const std::vector<PageView> views =
+                WorkPages(pages, &d, WithPlaceholders(std::move(given), pages, separator), separator, false);
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                SCOPED_TRACE(std::string(pages[i]->title));
+                const PageView& view = views[i];
+                ASSERT_EQ(view.results.size(), pages[i]->results.size());
+                for (const ShownFigure& figure : view.results) {
+                    ASSERT_NE(figure.text, "—") << figure.toolTip;
+                    ExpectNumbersGiveTheirResults(figure.toolTip, figure.text, 3, separator);
+                }
+                for (const ShownFigure& verdict : view.verdicts)
+                    EXPECT_NE(verdict.text, "—") << verdict.toolTip;
+                if (pages[i] == &kCorePage) {
+                    // "Запас для тока покоя: Bmax − B~ = … = 0,669 Тл"
+                    const std::string& headroom = view.verdicts[RowOf(CoreVerdict::Core)].toolTip;
+                    ExpectNumbersGiveTheirResults(headroom.substr(headroom.find(": ") + 2), {}, 3, separator);
+                }
             }
-            // "Запас для тока покоя: Bmax − B~ = … = 0,669 Тл"
-            const std::string& headroom = view.verdicts[RowOf(CoreVerdict::Core)].toolTip;
-            ExpectNumbersGiveTheirResults(headroom.substr(headroom.find(": ") + 2), {}, 3, separator);
         }
 }
 
