@@ -4,18 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
-#include <QDate>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTabBar>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -24,13 +20,14 @@
 #include <variant>
 
 #include "accessible_names.h"
+#include "close_question.h"
 #include "decimal_symbol.h"
-#include "declared_page.h"
+#include "declared_page_tabs.h"
 #include "entry_mark.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
 #include "number_text.h"
-#include "page_declaration.h"
+#include "page_scroll.h"
 #include "report_file.h"
 #include "report_printer.h"
 #include "results_list.h"
@@ -39,6 +36,7 @@
 #include "ui_Unit1.h"
 #include "utf8_text.h"
 #include "verdict_colour.h"
+#include "winding_sheet_commands.h"
 #include "window_fill.h"
 #include "window_placement.h"
 #include "window_sketch.h"
@@ -51,37 +49,26 @@ namespace {
 constexpr QSize kOuterSize(726, 480);
 constexpr QPoint kOuterPosition(323, 149);
 
-// A row of the entry grid, in the order the entries are read.
-struct EntryFieldRow {
+// The widgets of page 1's entry rows, in the order of kCalculationEntries.
+struct EntryWidgets {
     EntryField* Ui_TForm1::*field;
-    double TransformerDesign::*member;
-    const char* notice;
     QLabel* Ui_TForm1::*caption;
     QLabel* Ui_TForm1::*unit;
 };
 
-const std::array<EntryFieldRow, 10> kEntryRows{{
-    {&Ui_TForm1::Edit1, &TransformerDesign::OutputPower, "Не верно введены параметры Выходной Мощности!",
-     &Ui_TForm1::Label1, &Ui_TForm1::Label39},
-    {&Ui_TForm1::Edit2, &TransformerDesign::LoadResistance, "Не верно введены параметры Сопротивление нагрузки!",
-     &Ui_TForm1::Label2, &Ui_TForm1::Label40},
-    {&Ui_TForm1::Edit3, &TransformerDesign::AnodeLoadResistance, "Не верно введены параметры Анодной нагрузки!",
-     &Ui_TForm1::Label3, &Ui_TForm1::Label41},
-    {&Ui_TForm1::Edit4, &TransformerDesign::CoreArea, "Не верно введены параметры Площади сечения сердечника!",
-     &Ui_TForm1::Label4, &Ui_TForm1::Label42},
-    {&Ui_TForm1::Edit5, &TransformerDesign::LowestFrequency, "Не верно введены параметры Низшей рабочей частоты!",
-     &Ui_TForm1::Label5, &Ui_TForm1::Label43},
-    {&Ui_TForm1::Edit6, &TransformerDesign::AnodeCurrent, "Не верно введены параметры Анодного тока!",
-     &Ui_TForm1::Label6, &Ui_TForm1::Label44},
-    {&Ui_TForm1::Edit7, &TransformerDesign::BobbinLength, "Не верно введены параметры Длинны каркаса!",
-     &Ui_TForm1::Label7, &Ui_TForm1::Label45},
-    {&Ui_TForm1::Edit8, &TransformerDesign::BobbinWall, "Не верно введены параметры Толщены материала каркаса!",
-     &Ui_TForm1::Label8, &Ui_TForm1::Label46},
-    {&Ui_TForm1::Edit9, &TransformerDesign::LayerInsulation,
-     "Не верно введены параметры, Толщены изоляции между слоями!", &Ui_TForm1::Label9, &Ui_TForm1::Label47},
-    {&Ui_TForm1::Edit10, &TransformerDesign::WindowHeight, "Не верно введены параметры Высоты окна!",
-     &Ui_TForm1::Label10, &Ui_TForm1::Label48},
-}};
+constexpr auto kEntryWidgets = std::to_array<EntryWidgets>({
+    {&Ui_TForm1::Edit1, &Ui_TForm1::Label1, &Ui_TForm1::Label39},
+    {&Ui_TForm1::Edit2, &Ui_TForm1::Label2, &Ui_TForm1::Label40},
+    {&Ui_TForm1::Edit3, &Ui_TForm1::Label3, &Ui_TForm1::Label41},
+    {&Ui_TForm1::Edit4, &Ui_TForm1::Label4, &Ui_TForm1::Label42},
+    {&Ui_TForm1::Edit5, &Ui_TForm1::Label5, &Ui_TForm1::Label43},
+    {&Ui_TForm1::Edit6, &Ui_TForm1::Label6, &Ui_TForm1::Label44},
+    {&Ui_TForm1::Edit7, &Ui_TForm1::Label7, &Ui_TForm1::Label45},
+    {&Ui_TForm1::Edit8, &Ui_TForm1::Label8, &Ui_TForm1::Label46},
+    {&Ui_TForm1::Edit9, &Ui_TForm1::Label9, &Ui_TForm1::Label47},
+    {&Ui_TForm1::Edit10, &Ui_TForm1::Label10, &Ui_TForm1::Label48},
+});
+static_assert(kEntryWidgets.size() == kCalculationEntries.size(), "a row of widgets for each entry");
 
 // What a row of the result column shows: a result, a winding's verdict, or
 // the verdict for both windings together.
@@ -119,19 +106,6 @@ QLabel* ValueLabelOf(const Ui_TForm1& form, RowShows shows)
     const auto row =
         std::find_if(kResultRows.begin(), kResultRows.end(), [&](const ResultLabelRow& r) { return r.shows == shows; });
     return form.*(row->value);
-}
-
-// A page's controls keep their size; where the window is too small for them
-// the page scrolls rather than cutting them off. Where they fit, the scroll
-// area shows nothing of its own.
-QScrollArea* PageScroll(const QString& name)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(name);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    return scroll;
 }
 
 QtFileDialogs& QtDialogs()
@@ -181,14 +155,9 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     boxes_(boxes),
     printer_(printer),
     decimalSymbol_(std::move(decimalSymbol)),
-    files_(*this, this, boxes_, dialogs),
-    sheets_(this, boxes_, dialogs, printer)
+    files_(*this, this, boxes_, dialogs)
 {
     ui->setupUi(this);
-    for (const PageDeclaration* declaration : DeclaredPages()) {
-        QWidget* sheet = ui->PageControl1->widget(static_cast<int>(2 + pages_.size()));
-        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size()), {}});
-    }
     files_.KeepCaption();
     files_.OfferRecentIn(ui->N1, ui->Save);
     setWindowIcon(QIcon(QStringLiteral(":/icons/otcalc.png")));
@@ -199,13 +168,19 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
         SetLabelText(label, label->text());
     LetPage1Scroll();
     NameEntriesAndPages();
+    notice_ = new SpokenNotice(this);
+    pages_ = std::make_unique<DeclaredPageTabs>(ui->PageControl1, ui->TabSheet1->font(), *notice_,
+                                                [this] { return BasisOfPages(); });
+    pages_->EnterPageAt(ui->TabSheet1, ui->Edit1);
+    pages_->EnterPageAt(ui->TabSheet2, ui->RichEdit1);
+    connect(pages_.get(), &DeclaredPageTabs::EntryEdited, this, [this] { files_.EntriesEdited(); });
     boxes_.KeepFocusWithin(ui->PageControl1);
-    // Editing a refused entry takes back what its mark says of it.
-    for (const EntryFieldRow& row : kEntryRows) {
+    for (const EntryWidgets& row : kEntryWidgets) {
         QLineEdit* entry = (*ui).*(row.field);
         connect(entry, &QLineEdit::textChanged, this, [this, entry] {
+            // Editing a refused entry takes back what its mark says of it.
             MarkEntry(entry, false, QString());
-            PageOneEdited();
+            pages_->Refresh();
             files_.EntriesEdited();
         });
     }
@@ -218,10 +193,10 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     connect(ui->Print, &QAction::triggered, this, &TForm1::PrintClick);
     connect(ui->NClose, &QAction::triggered, this, &TForm1::NCloseClick);
     connect(ui->About, &QAction::triggered, this, &TForm1::AboutClick);
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
-    notice_ = new SpokenNotice(this);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TForm1::OpenResultsList);
-    AddWindingSheetCommands();
+    sheets_ = std::make_unique<WindingSheetCommands>(this, ui->N1, ui->Print, ui->NClose, boxes_, dialogs, printer,
+                                                     [this] { return BasisOfSheet(); });
+    closeQuestion_ = std::make_unique<CloseQuestion>(this, files_);
 
     qApp->installEventFilter(this);
     ui->Edit1->setFocus();
@@ -240,24 +215,23 @@ void TForm1::Button1Click()
     ReportFile report;
     if (MaybeFailure failure = report.CreateReport())
         return ShowFailure(*failure);
-    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
-        calculatedTexts_[i] = ((*ui).*(kEntryRows[i].field))->text();
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i)
+        calculatedTexts_[i] = ((*ui).*(kEntryWidgets[i].field))->text();
     // From here on the record may change; the declared pages show it again
     // only once the calculation has run to its end.
     designComplete_ = false;
-    const auto refreshAtTheEnd = qScopeGuard([this] { RefreshPages(); });
+    const auto refreshAtTheEnd = qScopeGuard([this] { pages_->Refresh(); });
 
-    for (const EntryFieldRow& row : kEntryRows) {
-        const std::string text = ((*ui).*(row.field))->text().toStdString();
-        const EntryReading reading = EntryToNumber(text, commandSeparator_);
-        QLineEdit* entry = (*ui).*(row.field);
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i) {
+        const CalculationEntry& row = kCalculationEntries[i];
+        QLineEdit* entry = (*ui).*(kEntryWidgets[i].field);
+        const EntryReading reading = EntryToNumber(entry->text().toStdString(), commandSeparator_);
         if (const double* value = std::get_if<double>(&reading)) {
             design_.*(row.member) = *value;
             MarkEntry(entry, false, QString());
         } else if (std::holds_alternative<EntryNotANumber>(reading)) {
-            boxes_.ShowNotice(QString::fromUtf8(row.notice));
-            MarkEntry(entry, true,
-                      QString::fromStdString(RefusedEntryToolTip(design_.*(row.member), commandSeparator_)));
+            boxes_.ShowNotice(FromUtf8(row.notice));
+            MarkEntry(entry, true, FromUtf8(RefusedEntryToolTip(design_.*(row.member), commandSeparator_)));
         } else {
             return ShowFailure(std::get<Failure>(reading));
         }
@@ -284,7 +258,7 @@ void TForm1::SaySummary()
 void TForm1::ResultReady(ShownResult which, double storedValue)
 {
     QLabel* label = ValueLabelOf(*ui, which);
-    SetLabelText(label, QString::fromStdString(NumberToDisplayText(storedValue, commandSeparator_)));
+    SetLabelText(label, FromUtf8(NumberToDisplayText(storedValue, commandSeparator_)));
     SetResultToolTip(label, ResultToolTip(which, design_, commandSeparator_));
 }
 
@@ -305,7 +279,7 @@ void TForm1::VerdictDecided(Winding winding, bool fits)
 void TForm1::ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip)
 {
     SetLabelColour(label, fits ? ui->Label1->palette().color(ui->Label1->backgroundRole()) : QColor(kNoFitRed));
-    SetLabelText(label, QString::fromUtf8(text));
+    SetLabelText(label, FromUtf8(text));
     SetResultToolTip(label, toolTip);
 }
 
@@ -318,7 +292,7 @@ bool TForm1::LoadReportView()
     }
     QStringList lines;
     for (const std::string& line : std::get<ReportText>(loaded).lines)
-        lines.append(QString::fromStdString(line));
+        lines.append(FromUtf8(line));
     ui->RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
     return true;
 }
@@ -333,7 +307,7 @@ void TForm1::NewClick()
 
 void TForm1::EmptyEntriesAndResults()
 {
-    for (const EntryFieldRow& row : kEntryRows)
+    for (const EntryWidgets& row : kEntryWidgets)
         ((*ui).*(row.field))->clear();
     // The verdict labels keep their colour: only their text goes.
     for (const ResultLabelRow& row : kResultRows) {
@@ -346,32 +320,25 @@ void TForm1::EmptyEntriesAndResults()
     // The declared pages' entries stay: they describe the core and the valve,
     // which a builder keeps while varying the rest.
     designComplete_ = false;
-    RefreshPages();
+    pages_->Refresh();
 }
 
 DesignTexts TForm1::FieldTexts() const
 {
     DesignTexts texts;
     texts.decimalSymbol = QString(QLatin1Char(decimalSeparator_));
-    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
-        texts.entries[i] = ((*ui).*(kEntryRows[i].field))->text();
-    for (const PageOnTab& page : pages_)
-        texts.pages[std::string(page.declaration->key)] = page.page != nullptr ? page.page->EntryQTexts() : page.texts;
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i)
+        texts.entries[i] = ((*ui).*(kEntryWidgets[i].field))->text();
+    pages_->PutTexts(texts);
     return texts;
 }
 
 void TForm1::CalculateFrom(const DesignTexts& texts)
 {
     EmptyEntriesAndResults();
-    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
-        ((*ui).*(kEntryRows[i].field))->setText(texts.entries[i]);
-    for (PageOnTab& page : pages_) {
-        std::vector<QString> pageTexts = TextsOfPage(texts, *page.declaration);
-        if (page.page != nullptr)
-            page.page->SetEntryTexts(pageTexts);
-        else
-            page.texts = std::move(pageTexts);
-    }
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i)
+        ((*ui).*(kEntryWidgets[i].field))->setText(texts.entries[i]);
+    pages_->TakeTexts(texts);
     Button1Click();
 }
 
@@ -395,22 +362,14 @@ void TForm1::AboutClick()
 
 void TForm1::ShowFailure(const Failure& failure)
 {
-    boxes_.ShowError(QString::fromStdString(ErrorBoxText(failure.message)));
+    boxes_.ShowError(FromUtf8(ErrorBoxText(failure.message)));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()
         && static_cast<QWidget*>(watched)->window() == this) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // On a declared page the results list follows the entries.
-        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)
-            for (const PageOnTab& declared : pages_)
-                if (declared.page != nullptr && watched == declared.page->LastEntry()) {
-                    OpenResultsList();
-                    return true;
-                }
-        return FormKeyPress(key);
+        return FormKeyPress(static_cast<QKeyEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -434,209 +393,52 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
 
 DeclaredPage* TForm1::BuiltPage(const PageDeclaration& declaration) const
 {
-    for (const PageOnTab& page : pages_)
-        if (page.declaration == &declaration)
-            return page.page;
-    return nullptr;
+    return pages_->Built(declaration);
 }
 
-void TForm1::PageChanged(int page)
+PagesBasis TForm1::BasisOfPages() const
 {
-    // A declared page costs nothing at start: it is built when first shown.
-    for (std::size_t i = 0; i < pages_.size(); ++i)
-        if (ui->PageControl1->widget(page) == pages_[i].sheet && pages_[i].page == nullptr)
-            BuildPage(i);
-    FocusFirstControlOf(page);
-}
-
-QWidget* TForm1::FirstControlOf(QWidget* page) const
-{
-    if (page->isAncestorOf(ui->TabSheet1))
-        return ui->Edit1;
-    if (page == ui->TabSheet2)
-        return ui->RichEdit1;
-    for (const PageOnTab& declared : pages_)
-        if (declared.sheet == page && declared.page != nullptr)
-            return declared.page->FirstEntry();
-    return nullptr;
-}
-
-void TForm1::BuildPage(std::size_t index)
-{
-    PageOnTab& slot = pages_[index];
-    QScrollArea* scroll = PageScroll(slot.sheet->objectName() + QStringLiteral("Scroll"));
-    DeclaredPage* page = new DeclaredPage(*slot.declaration, decimalSeparator_);
-    slot.page = page;
-    page->SetEntryTexts(slot.texts);
-    scroll->setWidget(page);
-    slot.sheet->layout()->addWidget(scroll);
-    // A layout would show it only on the next turn of the event loop, too
-    // late for the focus to go in.
-    scroll->show();
-    connect(page, &DeclaredPage::EntryEdited, this, [this, index] {
-        RefreshPage(pages_[index]);
-        files_.EntriesEdited();
-    });
-    RefreshPage(slot);
-}
-
-void TForm1::FocusFirstControlOf(int page)
-{
-    // The focus was moved off the page that went away; it starts again at the
-    // top of the new one. A screen reader does not hear a focus that lands on
-    // a page still being shown, so it waits on the tabs, which the screen
-    // reader names with the new page, and lands one turn of the event loop
-    // later.
-    QPointer<QWidget> pageWidget = ui->PageControl1->widget(page);
-    QWidget* focus = QApplication::focusWidget();
-    if (pageWidget == nullptr || focus == nullptr || !pageWidget->isAncestorOf(focus))
-        return;
-    QTabBar* tabs = ui->PageControl1->tabBar();
-    tabs->setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, this, [this, pageWidget, tabs] {
-        // The user may have gone on meanwhile.
-        if (pageWidget == nullptr || ui->PageControl1->currentWidget() != pageWidget
-            || QApplication::focusWidget() != tabs)
-            return;
-        if (QWidget* first = FirstControlOf(pageWidget))
-            first->setFocus(Qt::TabFocusReason);
-    });
-}
-
-void TForm1::RefreshPages()
-{
-    for (PageOnTab& page : pages_)
-        if (page.page != nullptr)
-            RefreshPage(page);
-}
-
-void TForm1::RefreshPage(PageOnTab& slot)
-{
-    changeShown_ = designComplete_ && PageOneChanged();
-    const PageView view = slot.page->Refresh(designComplete_ ? &design_ : nullptr, decimalSeparator_, changeShown_);
-    SayChangedVerdicts(slot, view);
+    std::vector<std::string> texts;
+    texts.reserve(kEntryWidgets.size());
+    for (const EntryWidgets& row : kEntryWidgets)
+        texts.push_back(((*ui).*(row.field))->text().toStdString());
+    return {designComplete_ ? &design_ : nullptr, std::move(texts), decimalSeparator_,
+            designComplete_ && PageOneChanged()};
 }
 
 bool TForm1::PageOneChanged() const
 {
-    for (std::size_t i = 0; i < kEntryRows.size(); ++i)
-        if (((*ui).*(kEntryRows[i].field))->text() != calculatedTexts_[i])
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i)
+        if (((*ui).*(kEntryWidgets[i].field))->text() != calculatedTexts_[i])
             return true;
     return false;
 }
 
-void TForm1::PageOneEdited()
-{
-    // The declared pages are worked again only when what they say of page 1 changes.
-    if (designComplete_ && PageOneChanged() != changeShown_)
-        RefreshPages();
-}
-
-void TForm1::SayChangedVerdicts(PageOnTab& slot, const PageView& view)
-{
-    // Figures change with every key; only a verdict that turns is worth a word,
-    // and only while the user is on the page.
-    const std::string words = TurnedVerdictWords(slot.verdictsSaid, *slot.declaration, view);
-    if (!words.empty() && ui->PageControl1->currentWidget() == slot.sheet)
-        notice_->Say(FromUtf8(words));
-}
-
 void TForm1::OpenResultsList()
 {
-    // The list lies within its page, so that going in and out of it is not
-    // taken for a change of page.
-    QWidget* page = ui->PageControl1->currentWidget();
-    QWidget* holder = nullptr;
-    QWidget* next = nullptr;
+    if (pages_->OpenResultsList() || !ui->PageControl1->currentWidget()->isAncestorOf(ui->TabSheet1))
+        return;
     QStringList rows;
     QRect over;
-    if (page->isAncestorOf(ui->TabSheet1)) {
-        holder = ui->TabSheet1;
-        for (const ResultLabelRow& row : kResultRows) {
-            rows.append(FromUtf8(RowWords(RowOf(*ui, row))));
-            over |= ((*ui).*(row.caption))->geometry();
-        }
-        over.setRight(std::max(over.right(), ui->TabSheet1->width() - 8));
-    } else {
-        for (const PageOnTab& declared : pages_)
-            if (page == declared.sheet && declared.page != nullptr) {
-                holder = declared.sheet;
-                // Worked out only when asked for, as the page shows it now.
-                const PageView view =
-                    declared.page->Work(designComplete_ ? &design_ : nullptr, decimalSeparator_, changeShown_);
-                for (const std::string& row : PageRows(*declared.declaration, view))
-                    rows.append(FromUtf8(row));
-                over = declared.sheet->rect();
-                over.setLeft(over.width() / 2);
-                next = declared.page->FirstEntry();
-            }
-        if (holder == nullptr)
-            return;
+    for (const ResultLabelRow& row : kResultRows) {
+        rows.append(FromUtf8(RowWords(RowOf(*ui, row))));
+        over |= ((*ui).*(row.caption))->geometry();
     }
-    // A list of each page's own: a screen reader keeps the parent it first
-    // saw, and would name the wrong page.
-    auto* list = holder->findChild<ResultsList*>(QString(), Qt::FindDirectChildrenOnly);
-    if (list == nullptr)
-        list = new ResultsList(holder);
-    list->Open(rows, over, next);
+    over.setRight(std::max(over.right(), ui->TabSheet1->width() - 8));
+    ResultsList::OpenOn(ui->TabSheet1, rows, over, nullptr);
 }
 
-void TForm1::AddWindingSheetCommands()
+SheetBasis TForm1::BasisOfSheet() const
 {
-    auto* pdf = new QAction(QStringLiteral("&Лист намотки (PDF)…"), this);
-    pdf->setObjectName(QStringLiteral("SheetPdf"));
-    // Not Ctrl+E, which an entry field takes as "end of line".
-    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    auto* print = new QAction(QStringLiteral("Печать листа намо&тки…"), this);
-    print->setObjectName(QStringLiteral("SheetPrint"));
-    // Held by the window, so the shortcut works before the menu is first opened.
-    addAction(pdf);
-    addAction(print);
-    connect(pdf, &QAction::triggered, this, [this] {
-        if (SheetReady())
-            sheets_.SaveAsPdf(CurrentSheet(), files_.CurrentFile());
-    });
-    connect(print, &QAction::triggered, this, [this] {
-        if (SheetReady())
-            sheets_.Print(CurrentSheet());
-    });
-    // The menu takes them in when it is first opened, not at start.
-    connect(ui->N1, &QMenu::aboutToShow, this, [this, pdf, print] {
-        if (ui->N1->actions().contains(pdf))
-            return;
-        ui->N1->insertAction(ui->Print, pdf);
-        ui->N1->insertAction(ui->NClose, print);
-    });
-}
-
-bool TForm1::SheetReady()
-{
-    if (!designComplete_)
-        boxes_.ShowNotice(FromUtf8(kSheetNeedsCalculation));
-    return designComplete_;
-}
-
-WindingSheet TForm1::CurrentSheet() const
-{
-    const QDate today = QDate::currentDate();
-    std::vector<std::string> coreTexts;
-    for (const QString& text : TextsOfPage(FieldTexts(), kCorePage))
-        coreTexts.push_back(text.toStdString());
-    return WindingSheetOf({design_,
-                           coreTexts,
-                           SheetDesignName(files_.CurrentFile()).toStdString(),
-                           {today.year(), today.month(), today.day()},
-                           OTCALC_VERSION},
-                          decimalSeparator_);
+    return {designComplete_ ? &design_ : nullptr, FieldTexts(), files_.CurrentFile(), decimalSeparator_};
 }
 
 void TForm1::ReadDecimalSeparator()
 {
     decimalSeparator_ = DecimalSeparatorFrom(decimalSymbol_ ? decimalSymbol_() : QString());
-    for (const PageOnTab& page : pages_)
-        if (page.page != nullptr)
-            page.page->UseDecimalSeparator(decimalSeparator_);
-    RefreshPages();
+    // At start, before the declared pages are there, nothing is shown yet.
+    if (pages_)
+        pages_->UseDecimalSeparator(decimalSeparator_);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -645,15 +447,6 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    // However the window is closed, unsaved changes to a design's file are asked about first.
-    if (files_.MaySetAside())
-        event->accept();
-    else
-        event->ignore();
 }
 
 bool TForm1::event(QEvent* event)
@@ -694,7 +487,7 @@ void TForm1::LetPage1Scroll()
 
 void TForm1::NameEntriesAndPages()
 {
-    for (const EntryFieldRow& row : kEntryRows)
+    for (const EntryWidgets& row : kEntryWidgets)
         ((*ui).*(row.field))
             ->setAccessibleName(FromUtf8(EntryFieldName(((*ui).*(row.caption))->text().toStdString(),
                                                         ((*ui).*(row.unit))->text().toStdString())));

@@ -9,30 +9,33 @@
 #include <vector>
 
 #include "calculation.h"
-#include "core_page.h"
+#include "calculation_entries.h"
 #include "design_files.h"
 #include "failure.h"
 #include "focus_keeping_boxes.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"
-#include "winding_sheet_commands.h"
 
-class QKeyEvent;
-class QLabel;
+class CloseQuestion;
 class DeclaredPage;
-struct PageDeclaration;
-struct PageView;
-class SpokenNotice;
+class DeclaredPageTabs;
 class FileDialogs;
 class MessageBoxes;
+class QKeyEvent;
+class QLabel;
 class ReportPrinter;
+class SpokenNotice;
+class WindingSheetCommands;
+struct PagesBasis;
+struct PageDeclaration;
+struct SheetBasis;
 
 namespace Ui {
 class TForm1;
 }
 
 // The program's one window: ten entries, the results of a calculation, the
-// report on a second page, and the menu.
+// report on a second page, the declared pages after them, and the menu.
 class TForm1 final : public QMainWindow, private DesignObserver, private DesignFields {
     Q_OBJECT
 
@@ -63,7 +66,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Sees every key typed into the window before the focused control does;
@@ -81,24 +83,17 @@ private:
     void SaySummary();
     void OpenResultsList();
     void NameEntriesAndPages();
-    QWidget* FirstControlOf(QWidget* page) const;
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
     void PlaceWindowFrame();
     void TieResultsToCaptions();
     void LetPage1Scroll();
     void ShowVerdict(QLabel* label, bool fits, const char* text, const std::string& toolTip);
-    void PageChanged(int page);
-    void BuildPage(std::size_t index);
-    void FocusFirstControlOf(int page);
-    void RefreshPages();
-    // The menu's winding sheet, and whether there is a calculation to make one of.
-    void AddWindingSheetCommands();
-    bool SheetReady();
-    WindingSheet CurrentSheet() const;
+    // What the declared pages and the winding sheet are made of now.
+    PagesBasis BasisOfPages() const;
+    SheetBasis BasisOfSheet() const;
     // Whether an entry of page 1 differs from what the last calculation read.
     bool PageOneChanged() const;
-    void PageOneEdited();
 
     std::unique_ptr<Ui::TForm1> ui;
     FocusKeepingBoxes boxes_;
@@ -110,29 +105,16 @@ private:
     TransformerDesign design_;
     SketchedWindow sketched_;
     // Whether the record holds a calculation that ran all of its steps, which
-    // is what the declared pages work from.
+    // is what the declared pages and the winding sheet work from.
     bool designComplete_ = false;
-    // A declared page on its tab, after the calculation's own two: built when
-    // the tab is first shown, its texts kept here until then.
-    struct PageOnTab {
-        const PageDeclaration* declaration;
-        QWidget* sheet;
-        DeclaredPage* page = nullptr;
-        std::vector<QString> texts;
-        // The verdicts last told, which a turn is told against.
-        std::vector<std::string> verdictsSaid;
-    };
-    std::vector<PageOnTab> pages_;
-    void RefreshPage(PageOnTab& slot);
-    void SayChangedVerdicts(PageOnTab& slot, const PageView& view);
-    // Page 1's texts as the last calculation read them, and whether the
-    // declared pages last said that they have changed since.
-    std::array<QString, 10> calculatedTexts_;
-    bool changeShown_ = false;
+    // Page 1's texts as the last calculation read them.
+    std::array<QString, kCalculationEntries.size()> calculatedTexts_;
     SpokenNotice* notice_ = nullptr;
     bool framePlaced_ = false;
     DesignFiles files_;
-    WindingSheetCommands sheets_;
+    std::unique_ptr<DeclaredPageTabs> pages_;
+    std::unique_ptr<WindingSheetCommands> sheets_;
+    std::unique_ptr<CloseQuestion> closeQuestion_;
 };
 
 // Sets a label's text and sizes it to that text, as a caption label does;

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "spoken_words.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -89,6 +90,5 @@ void KeepAccessibleNameInStep(QLabel* label)
     const QVariant caption = label->property(kCaptionProperty);
     if (!caption.isValid())
         return;
-    label->setAccessibleName(
-        QString::fromStdString(RowWords({caption.toString().toStdString(), label->text().toStdString()})));
+    label->setAccessibleName(FromUtf8(RowWords({caption.toString().toStdString(), label->text().toStdString()})));
 }

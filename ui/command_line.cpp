@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "report_file.h"
+#include "utf8_text.h"
 
 // OTCALC_VERSION comes from the build settings.
 
@@ -52,7 +53,7 @@ QString HelpText()
                           "\n"
                           "Общие параметры Qt, например -platform и -style, тоже принимаются.\n"
                           "Подробнее: man otcalc\n")
-        .arg(QString::fromUtf8(kReportFileName));
+        .arg(FromUtf8(kReportFileName));
 }
 
 // The option as the user typed it, dashes included and any value left off,

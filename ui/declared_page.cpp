@@ -33,12 +33,12 @@ QLabel* ValueLabel(QLabel* caption, QWidget* parent)
 void ShowFigure(QLabel* label, const ShownFigure& figure, const QColor& background)
 {
     // Only what changed is set: each change costs the label a new layout or polish.
-    const QString text = QString::fromStdString(figure.text);
+    const QString text = FromUtf8(figure.text);
     if (label->text() != text) {
         label->setText(text);
         KeepAccessibleNameInStep(label);
     }
-    const QString toolTip = QString::fromStdString(figure.toolTip);
+    const QString toolTip = FromUtf8(figure.toolTip);
     if (label->toolTip() != toolTip)
         label->setToolTip(toolTip);
     QColor colour = background;
@@ -74,7 +74,7 @@ DeclaredPage::DeclaredPage(const PageDeclaration& declaration, char decimalSepar
         entry->setObjectName(FromUtf8(row.key));
         entry->setFixedWidth(100);
         caption->setBuddy(entry);
-        entry->setAccessibleName(QString::fromStdString(EntryFieldName(row.caption, row.unit)));
+        entry->setAccessibleName(FromUtf8(EntryFieldName(row.caption, row.unit)));
         entries_.push_back(entry);
         entryGrid->addWidget(caption, static_cast<int>(i), 0);
         entryGrid->addWidget(entry, static_cast<int>(i), 1);
@@ -150,26 +150,14 @@ void DeclaredPage::UseDecimalSeparator(char decimalSeparator)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const EntryRow& row = declaration_.entries[i];
-        entries_[i]->setPlaceholderText(QString::fromStdString(EntryPlaceholder(row, decimalSeparator)));
-        entries_[i]->setToolTip(QString::fromStdString(EntryHint(row, decimalSeparator)));
+        entries_[i]->setPlaceholderText(FromUtf8(EntryPlaceholder(row, decimalSeparator)));
+        entries_[i]->setToolTip(FromUtf8(EntryHint(row, decimalSeparator)));
     }
-}
-
-PageView DeclaredPage::Work(const TransformerDesign* design, char decimalSeparator, bool entriesChanged) const
-{
-    return declaration_.Work(design, EntryTexts(), decimalSeparator, entriesChanged);
-}
-
-PageView DeclaredPage::Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged)
-{
-    PageView view = Work(design, decimalSeparator, entriesChanged);
-    Show(view, decimalSeparator);
-    return view;
 }
 
 void DeclaredPage::Show(const PageView& view, char decimalSeparator)
 {
-    notice_->setText(QString::fromStdString(view.notice));
+    notice_->setText(FromUtf8(view.notice));
     notice_->setVisible(!view.notice.empty());
     const QColor background = palette().color(QPalette::Window);
     for (std::size_t i = 0; i < results_.size(); ++i)
@@ -181,12 +169,12 @@ void DeclaredPage::Show(const PageView& view, char decimalSeparator)
         // An entry that is not refused keeps its hint, if it has one.
         if (!mark.refused)
             mark.reason = EntryHint(declaration_.entries[i], decimalSeparator);
-        MarkEntry(entries_[i], mark.refused, QString::fromStdString(mark.reason));
+        MarkEntry(entries_[i], mark.refused, FromUtf8(mark.reason));
     }
     if (plot_ == nullptr)
         return;
     // The curve is worked out again only when its figures change.
-    const QString description = QString::fromStdString(view.responseDescription);
+    const QString description = FromUtf8(view.responseDescription);
     if (!view.response)
         plot_->Show(std::nullopt, description);
     else if (plotted_ != std::make_pair(*view.response, decimalSeparator) || !plot_->Figures()) {

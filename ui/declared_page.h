@@ -7,33 +7,26 @@
 #include <vector>
 
 #include "page_declaration.h"
-#include "transformer_design.h"
 
 class QLabel;
 class QLineEdit;
 class FrequencyPlot;
 
 // A page built from its declaration: its entries, and the figures its work
-// words from them and the last complete calculation. It only shows what it is
-// given.
+// words from the entries of every page and the last complete calculation. It
+// only shows what it is given.
 class DeclaredPage final : public QWidget {
     Q_OBJECT
 
 public:
     DeclaredPage(const PageDeclaration& declaration, char decimalSeparator, QWidget* parent = nullptr);
 
-    const PageDeclaration& Declaration() const { return declaration_; }
     std::vector<std::string> EntryTexts() const;
     std::vector<QString> EntryQTexts() const;
     void SetEntryTexts(const std::vector<QString>& texts);
     QLineEdit* FirstEntry() const { return entries_.front(); }
     QLineEdit* LastEntry() const { return entries_.back(); }
-    // What the page shows for its entries as they stand: design is null while
-    // there is no complete calculation; entriesChanged, when page 1 has
-    // changed since it.
-    PageView Work(const TransformerDesign* design, char decimalSeparator, bool entriesChanged) const;
-    // Works the page out again and shows it; returns what it shows.
-    PageView Refresh(const TransformerDesign* design, char decimalSeparator, bool entriesChanged);
+    // Shows the page's view, as its declaration worked it with the texts of every page.
     void Show(const PageView& view, char decimalSeparator);
     // Placeholders and hints follow the user's decimal symbol.
     void UseDecimalSeparator(char decimalSeparator);

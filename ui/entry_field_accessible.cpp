@@ -7,6 +7,7 @@
 
 #include "entry_field.h"
 #include "spoken_words.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ public:
             return Field()->text();
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Description && Field()->text().isEmpty())
-            return QString::fromStdString(
-                EmptyEntryWords(Field()->placeholderText().toStdString(), text.toStdString()));
+            return FromUtf8(EmptyEntryWords(Field()->placeholderText().toStdString(), text.toStdString()));
         return text;
     }
 

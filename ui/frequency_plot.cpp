@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "utf8_text.h"
+
 namespace {
 
 constexpr int kLeft = 44;
@@ -22,8 +24,8 @@ int PlaceMarkTexts(const std::vector<PlotMark>& marks, const QFontMetrics& metri
     std::vector<double> rowEnds;
     places.clear();
     for (const PlotMark& mark : marks) {
-        const double width = metrics.horizontalAdvance(QString::fromStdString(mark.text))
-                             + (mark.place == MarkPlace::Within ? 0 : kArrowLength + 4);
+        const double width =
+            metrics.horizontalAdvance(FromUtf8(mark.text)) + (mark.place == MarkPlace::Within ? 0 : kArrowLength + 4);
         double left = area.left() + mark.at * area.width() + 3;
         if (mark.place == MarkPlace::AbovePlot)
             left = area.right() - width;
@@ -94,14 +96,14 @@ void PaintFrequencyPlot(QPainter& painter, const QRectF& bounds, const ResponseP
     painter.setPen(colours.color(QPalette::WindowText));
     painter.drawRect(area);
     for (const PlotTick& tick : plot.frequencyTicks) {
-        const QString text = QString::fromStdString(tick.text);
+        const QString text = FromUtf8(tick.text);
         const int textWidth = painter.fontMetrics().horizontalAdvance(text);
         const double x =
             std::clamp(toPoint(tick.at, 0).x() - textWidth / 2.0, bounds.left(), bounds.right() - textWidth);
         painter.drawText(QPointF(x, area.bottom() + textHeight), text);
     }
     for (const PlotTick& tick : plot.levelTicks) {
-        const QString text = QString::fromStdString(tick.text);
+        const QString text = FromUtf8(tick.text);
         const QPointF at = toPoint(0, tick.at);
         painter.drawText(QRectF(bounds.left(), at.y() - textHeight / 2.0, kLeft - 4, textHeight),
                          Qt::AlignRight | Qt::AlignVCenter, text);
@@ -130,7 +132,7 @@ void PaintFrequencyPlot(QPainter& painter, const QRectF& bounds, const ResponseP
             text = below ? place.adjusted(kArrowLength + 4, 0, 0, 0) : place.adjusted(0, 0, -kArrowLength - 4, 0);
         }
         painter.setPen(colours.color(QPalette::WindowText));
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(mark.text));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(mark.text));
     }
 
     QPainterPath curve;

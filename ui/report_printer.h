@@ -7,6 +7,7 @@
 
 #include "failure.h"
 #include "report_file.h"
+#include "utf8_text.h"
 
 class QPrinter;
 class QWidget;
@@ -14,7 +15,7 @@ class QWidget;
 // The job title under which the report is printed.
 inline QString ReportDocumentName()
 {
-    return QString::fromUtf8(kReportFileName);
+    return FromUtf8(kReportFileName);
 }
 
 // How a print through the print dialog ended.

@@ -4,16 +4,25 @@
 #include <QKeyEvent>
 
 #include "spoken_words.h"
+#include "utf8_text.h"
 
 ResultsList::ResultsList(QWidget* parent) : QListWidget(parent)
 {
-    setAccessibleName(QString::fromStdString(ResultsListName()));
+    setAccessibleName(FromUtf8(ResultsListName()));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Reached by its key alone, so that the page's own Tab order stays as it is.
     setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     hide();
+}
+
+void ResultsList::OpenOn(QWidget* page, const QStringList& rows, const QRect& over, QWidget* next)
+{
+    auto* list = page->findChild<ResultsList*>(QString(), Qt::FindDirectChildrenOnly);
+    if (list == nullptr)
+        list = new ResultsList(page);
+    list->Open(rows, over, next);
 }
 
 void ResultsList::Open(const QStringList& rows, const QRect& over, QWidget* next)

@@ -14,6 +14,12 @@ class ResultsList final : public QListWidget {
 public:
     explicit ResultsList(QWidget* parent);
 
+    // Opens the page's own list, made at its first opening: a screen reader
+    // keeps the parent it first saw, and would name the wrong page. The list
+    // lies within its page, so that going in and out of it is not taken for a
+    // change of page.
+    static void OpenOn(QWidget* page, const QStringList& rows, const QRect& over, QWidget* next);
+
     // Shows the rows over the given part of the parent and takes the focus.
     // Tab goes on to next, if there is one; Shift+Tab, and Tab otherwise, go
     // back to where the focus came from.

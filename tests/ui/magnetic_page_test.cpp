@@ -349,7 +349,7 @@ void MagneticPageTest::scrollsWhenTooSmall()
 {
     WindowUnderTest t;
     DeclaredPage* page = OpenPage(t);
-    auto* scroll = t.control<QScrollArea>("TabSheet3Scroll");
+    auto* scroll = t.control<QScrollArea>((std::string(kCorePage.key) + "PageScroll").c_str());
     QCOMPARE(scroll->widget(), page);
     // A run on a small screen at a large scale factor gets a small window of
     // its own; elsewhere the window is made as small.

@@ -35,7 +35,6 @@
 #include "message_boxes.h"
 #include "recent_designs.h"
 #include "report_printer.h"
-#include "worked_example.h"
 
 inline void UseOffscreenPlatformUnlessSet()
 {
@@ -119,14 +118,10 @@ inline QString InWorkingDir(const QString& name)
     return QDir::current().absoluteFilePath(name);
 }
 
-// The worked example as a user types it, with the given decimal symbol.
-inline QStringList WorkedExample(const QString& symbol = QStringLiteral(","))
-{
-    QStringList texts;
-    for (const std::string& text : WorkedExampleTexts(symbol.at(0).toLatin1()))
-        texts.append(QString::fromStdString(text));
-    return texts;
-}
+// The worked example as a user types it, with the given decimal symbol. Built
+// once beside the tests, so that a change to a page's rows does not rebuild
+// every window test.
+QStringList WorkedExample(const QString& symbol = QStringLiteral(","));
 
 // The worked example's entries on the page of the core, with the given decimal
 // symbol, in the order of the page's entry rows; the gap is left to be sized.
