@@ -27,6 +27,7 @@ import threading
 import time
 import tty
 
+from core_page_test import CORE_OF_THE_WORKED_EXAMPLE
 from desktop import Desktop, TestFailure, die_with_parent, test_start, wait_until
 from otcalc_session import Session, require_locale, run_session, worked_example
 
@@ -55,11 +56,12 @@ CORE_PAGE = "Магнитопровод"
 FIRST_PAGE = "Расчет"
 # The tab "Расчет", the first at the left below the menu bar.
 FIRST_TAB_AT = (28, 32)
-# The last entry is optional and left empty.
-CORE_ENTRIES = [("Ширина среднего стержня, мм", "25"), ("Средняя длина магнитной линии, мм", "150"),
-                ("Проницаемость приращения μΔ", "1000"), ("Допустимая индукция, Тл", "1,2"),
-                ("Внутреннее сопр. лампы, Ом", "1500"), ("Изоляция между обмотками, мм", "0,1"),
-                ("Переходов между обмотками", "1"), ("Заданный зазор, мм", "")]
+# Each entry of the page of the core by its caption and unit, and the worked
+# example's text; the last entry is optional and left empty.
+CORE_ENTRIES = list(zip(["Ширина среднего стержня, мм", "Средняя длина магнитной линии, мм",
+                         "Проницаемость приращения μΔ", "Допустимая индукция, Тл", "Внутреннее сопр. лампы, Ом",
+                         "Изоляция между обмотками, мм", "Переходов между обмотками", "Заданный зазор, мм"],
+                        CORE_OF_THE_WORKED_EXAMPLE + [""]))
 CORE_FIRST_RESULT = "Сопр. 1 об-ки: 194 Ом"
 # A far lower permeability leaves too little inductance: its verdict turns,
 # and is told once, though three keys pass on the way, the first of them
@@ -69,6 +71,11 @@ TURNED_VERDICT = "Индуктивность: Мала для 30 Гц"
 
 # What Orca says after each step comes within a moment; this is ample.
 HEARING_TIMEOUT = 20
+# Down on a list's last row says nothing; this long a silence tells that the
+# walk has reached it.
+LAST_ROW_SILENCE = 3
+# Orca names a list with the rows it holds: "Список с 16 элементами".
+LIST_SIZE = re.compile(r"Список с (\d+) элемент")
 
 # A line of Orca's debug log with one utterance, voice and key details after it.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*\})?$")
@@ -244,6 +251,34 @@ def field_spoken(orca, mark, row, value, what):
     expect_sequence(orca, mark, [field_name(row) + " ", f"{value} {SELECTED}"], what)
 
 
+def list_entered(orca, mark, what):
+    """The rows Orca says the list holds as the focus enters it after mark."""
+    expect_sequence(orca, mark, [RESULTS_LIST, "Список с "], what)
+    for utterance in orca.said_since(mark):
+        size = LIST_SIZE.search(utterance)
+        if size:
+            return int(size.group(1))
+    raise TestFailure(f"{what}: no count of rows in {orca.said_since(mark)}")
+
+
+def expect_rows_walked(orca, desktop, first_row, size, what):
+    """From the first row, which has the focus, Down to the list's last row:
+    each row spoken once, as many as Orca said the list holds, so that a row
+    the page gains is counted with no change here. Ends on the last row."""
+    rows = [first_row]
+    while True:
+        mark = orca.mark()
+        desktop.key("Down")
+        try:
+            wait_until("the next row", lambda: any(": " in u for u in orca.said_since(mark)),
+                       timeout=LAST_ROW_SILENCE)
+        except TestFailure:
+            break
+        rows.append(next(u for u in orca.said_since(mark) if ": " in u))
+    if len(rows) != size or len(set(rows)) != len(rows):
+        raise TestFailure(f"{what}: said to hold {size} rows, walked {rows}")
+
+
 def run(session, orca):
     desktop = session.desktop
     first, rest = ENTRY_CAPTIONS[0], ENTRY_CAPTIONS[1:]
@@ -318,13 +353,14 @@ def run(session, orca):
     # by row; Escape goes back.
     mark = orca.mark()
     desktop.key("F6")
-    expect_sequence(orca, mark, [RESULTS_LIST, "14"], "the results list to be spoken")
+    size = list_entered(orca, mark, "the results list to be spoken")
     mark = orca.mark()
     desktop.key("Down")
     expect_said(orca, mark, FIRST_RESULTS[1], "the next row to be spoken")
     mark = orca.mark()
     desktop.key("Up")
     expect_said(orca, mark, FIRST_RESULTS[0], "the first row to be spoken")
+    expect_rows_walked(orca, desktop, FIRST_RESULTS[0], size, "the results list")
     mark = orca.mark()
     desktop.key("Escape")
     expect_named(orca, mark, [BUTTON], "Escape back to the button to be spoken")
@@ -348,11 +384,12 @@ def run(session, orca):
     # Tab after the last entry reaches the page's results list.
     mark = orca.mark()
     desktop.key("Tab")
-    expect_sequence(orca, mark, [RESULTS_LIST, "16"], "the page's results list to be spoken")
+    size = list_entered(orca, mark, "the page's results list to be spoken")
     mark = orca.mark()
     desktop.key("Down")
     desktop.key("Up")
     expect_said(orca, mark, CORE_FIRST_RESULT, "the page's first result to be spoken")
+    expect_rows_walked(orca, desktop, CORE_FIRST_RESULT, size, "the page's results list")
     mark = orca.mark()
     desktop.key("Tab")
     expect_said(orca, mark, CORE_ENTRIES[0][0] + " ", "Tab on from the list to the first entry")
