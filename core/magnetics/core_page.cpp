@@ -247,11 +247,7 @@ std::string Wording::Reason(const Shortfall& why) const
                        ? input_.NoData(entry->page, other->entries[entry->row].key)
                        : std::string("Нет данных");
         }
-        const EntryRow& row = kEntries[entry->row];
-        const EntryValue& reading = readings_[entry->row];
-        if (reading.mark.refused)
-            return std::string(row.refused) + ": " + std::string(reading.continued);
-        return std::string(row.request);
+        return NotGivenWords(kEntries[entry->row], readings_[entry->row]);
     }
     return NotFormedWords(why, d_, s_.windingLength.formula, separator_);
 }

@@ -40,6 +40,13 @@ EntryValue RefusedAs(const std::string& words)
     return Refused("Должно быть " + words, "должно быть " + words);
 }
 
+std::string NotGivenWords(const EntryRow& row, const EntryValue& reading)
+{
+    if (reading.mark.refused)
+        return std::string(row.refused) + ": " + reading.continued;
+    return std::string(row.request);
+}
+
 std::string EntryPlaceholder(const EntryRow& row, char separator)
 {
     return row.placeholder ? NumberToDisplayText(*row.placeholder, separator) : std::string();

@@ -20,6 +20,10 @@ EntryValue ReadEntry(const EntryRow& row, std::string_view text, char decimalSep
 // An entry refused for its relation to another: words follow "должно быть".
 EntryValue RefusedAs(const std::string& words);
 
+// Why a figure resting on the entry is not formed, on the entry's own page:
+// its request while it is empty, its refused words and the reason once refused.
+std::string NotGivenWords(const EntryRow& row, const EntryValue& reading);
+
 std::string EntryPlaceholder(const EntryRow& row, char decimalSeparator);
 
 // The hint in the user's decimal symbol.

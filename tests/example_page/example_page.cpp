@@ -63,8 +63,7 @@ PageView WorkExamplePage(const PageInput& input)
     if (!tongue.value)
         scaled = NotFormed(input.NoData(kCorePageKey, "TongueWidth"));
     else if (!factor.value)
-        scaled = NotFormed(factor.mark.refused ? std::string(factorRow.refused) + ": " + factor.continued
-                                               : std::string(factorRow.request));
+        scaled = NotFormed(NotGivenWords(factorRow, factor));
     if (!tongue.value || !factor.value) {
         gapVerdict = NotFormed(scaled.toolTip);
         return view;
