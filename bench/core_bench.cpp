@@ -13,6 +13,7 @@
 #include "core_page.h"
 #include "number_text.h"
 #include "report_file.h"
+#include "worked_core_example.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void BM_WorkCorePage(benchmark::State& state)
     TransformerDesign d = WorkedExample();
     Silent observer;
     CalculateDesign(d, observer);
-    const std::vector<std::string> entries{"25", "150", "1000", "1,2", "1500", "0,1", "1", ""};
+    const std::vector<std::string> entries = WorkedCoreTexts(',');
     for (auto _ : state)
         benchmark::DoNotOptimize(kCorePage.Work(&d, entries, ','));
 }

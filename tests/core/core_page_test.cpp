@@ -13,6 +13,7 @@
 #include "detail/response_db.h"
 #include "response_plot.h"
 #include "separated.h"
+#include "worked_core_example.h"
 #include "worked_example.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "example_page.h"
 #include "page_declaration.h"
 #include "separated.h"
+#include "worked_core_example.h"
 #include "worked_example.h"
 
 namespace {

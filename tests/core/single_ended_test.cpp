@@ -12,6 +12,7 @@
 
 #include "calculation.h"
 #include "single_ended.h"
+#include "worked_core_example.h"
 #include "worked_example.h"
 
 namespace {

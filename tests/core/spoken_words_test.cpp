@@ -6,6 +6,7 @@
 #include "calculation.h"
 #include "core_page.h"
 #include "spoken_words.h"
+#include "worked_core_example.h"
 #include "worked_example.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core_page.h"
 #include "separated.h"
 #include "winding_sheet.h"
+#include "worked_core_example.h"
 #include "worked_example.h"
 
 void PrintTo(const SheetLine& line, std::ostream* out)

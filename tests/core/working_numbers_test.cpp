@@ -16,6 +16,7 @@
 #include "core_page.h"
 #include "number_text.h"
 #include "page_declaration.h"
+#include "worked_core_example.h"
 #include "worked_example.h"
 #include "working.h"
 
