@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation_entries.h"
+
 // The texts of each declared page's entries, by the page's key, each in the
 // order of its entry rows; every page is there, its texts empty at first.
 using PageTexts = std::map<std::string, std::vector<QString>, std::less<>>;
@@ -17,7 +19,7 @@ PageTexts EmptyPageTexts();
 // decimal symbol the window read them with.
 struct DesignTexts {
     QString decimalSymbol;
-    std::array<QString, 10> entries; // page "Расчет", in row order
+    std::array<QString, kCalculationEntries.size()> entries; // page "Расчет", in row order
     PageTexts pages = EmptyPageTexts();
     bool operator==(const DesignTexts&) const = default;
 };
