@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTabWidget>
 
+#include "calculation_entries.h"
 #include "core_page.h"
 #include "design_format.h"
 #include "design_symbol.h"
@@ -302,13 +303,16 @@ void DesignFileTest::textsInTheWindowsSymbol()
     QFETCH(QString, text);
     QFETCH(QString, shown);
 
+    // The anode current and the allowed flux density: decimals on both pages.
+    const std::size_t current = RowIndex<CalculationEntry>(kCalculationEntries, "AnodeCurrent");
+    const std::size_t flux = RowIndex(kCorePage.entries, "MaxFluxDensity");
     DesignTexts texts;
     texts.decimalSymbol = saved;
-    texts.entries[5] = text;
-    texts.pages.at("core")[3] = text;
+    texts.entries[current] = text;
+    texts.pages.at(std::string(kCorePageKey))[flux] = text;
     const DesignTexts result = InDecimalSymbol(texts, window);
-    QCOMPARE(result.entries[5], shown);
-    QCOMPARE(result.pages.at("core")[3], shown);
+    QCOMPARE(result.entries[current], shown);
+    QCOMPARE(result.pages.at(std::string(kCorePageKey))[flux], shown);
     QCOMPARE(result.decimalSymbol, window);
 }
 
