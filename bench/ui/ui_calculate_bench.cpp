@@ -16,6 +16,8 @@
 #include "core_page.h"
 #include "message_boxes.h"
 #include "report_printer.h"
+#include "worked_core_example.h"
+#include "worked_example.h"
 
 namespace {
 
@@ -51,18 +53,21 @@ void CalculateCommand(benchmark::State& state)
     NoPrinter printer;
     TForm1 window(boxes, printer, [] { return QStringLiteral(","); });
     window.show();
-    const char* entries[] = {"5", "8", "5000", "10", "30", "0,06", "50", "1,5", "0,05", "15"};
-    for (int i = 0; i < 10; ++i)
-        window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(QString::fromLatin1(entries[i]));
+    const auto entries = WorkedExampleTexts(',');
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(QString::fromStdString(entries[i]));
     auto* view = window.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
     // With the page of the core shown and filled, each command computes it too.
     if (state.range(0) != 0) {
-        window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
-        const char* core[] = {"25", "150", "1000", "1,2", "1500", "0,1", "1", ""};
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            if (tabs->tabText(tab) == QString::fromUtf8(kCorePage.title.data(), qsizetype(kCorePage.title.size())))
+                tabs->setCurrentIndex(tab);
+        const std::vector<std::string> core = WorkedCoreTexts(',');
         for (std::size_t i = 0; i < kCorePage.entries.size(); ++i) {
             const std::string_view key = kCorePage.entries[i].key;
             window.findChild<QLineEdit*>(QString::fromUtf8(key.data(), qsizetype(key.size())))
-                ->setText(QString::fromLatin1(core[i]));
+                ->setText(QString::fromStdString(core[i]));
         }
     }
 
