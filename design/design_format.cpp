@@ -70,6 +70,7 @@ void WriteGroup(QByteArray& out, std::string_view name, const Keys& keys, QList<
 template <typename Rows> std::vector<std::string_view> KeysOf(const Rows& rows)
 {
     std::vector<std::string_view> keys;
+    keys.reserve(std::size(rows));
     for (const auto& row : rows)
         keys.push_back(row.key);
     return keys;
