@@ -17,6 +17,7 @@ import sys
 import tempfile
 
 from accessibility_reader import Reader, accessible_desktop, bus_test_start, read_and_close_box
+from core_page_test import CORE_OF_THE_WORKED_EXAMPLE
 from core_page_test import EXPECTED_RESULTS as CORE_RESULTS_WITH_A_COMMA
 from desktop import TestFailure, wait_until
 from otcalc_session import (APPLICATION_TITLE, REPORT_NAME, Session, caption_with_file, fixture,
@@ -26,7 +27,6 @@ ENTRY_KEYS = ["OutputPower", "LoadResistance", "AnodeLoadResistance", "CoreArea"
               "AnodeCurrent", "BobbinLength", "BobbinWall", "LayerInsulation", "WindowHeight"]
 CORE_KEYS = ["TongueWidth", "MagneticPathLength", "Permeability", "MaxFluxDensity", "ValveResistance",
              "InterWindingInsulation", "Interfaces"]
-CORE_OF_THE_WORKED_EXAMPLE = ["25", "150", "1000", "1,2", "1500", "0,1", "1"]
 RESULTS_WITH_A_POINT = ["Коэфф. тран.: 0.044", "Для 2 об-ки: Поместится"]
 SAVE_DIALOG_CAPTION = "Сохранить расчет"
 

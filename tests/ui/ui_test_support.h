@@ -125,13 +125,7 @@ QStringList WorkedExample(const QString& symbol = QStringLiteral(","));
 
 // The worked example's entries on the page of the core, with the given decimal
 // symbol, in the order of the page's entry rows; the gap is left to be sized.
-inline QStringList CoreExample(const QString& symbol)
-{
-    return {QStringLiteral("25"),   QStringLiteral("150"),
-            QStringLiteral("1000"), QLatin1Char('1') + symbol + QLatin1Char('2'),
-            QStringLiteral("1500"), QLatin1Char('0') + symbol + QLatin1Char('1'),
-            QStringLiteral("1"),    QString()};
-}
+QStringList CoreExample(const QString& symbol);
 
 // Triggers the action with no file allowed to grow beyond a few bytes, as on
 // a full disk; root is held to this too.
