@@ -42,3 +42,23 @@ std::optional<LayerLayout> LayOutLayers(long long turns, double overallDiameter,
     const Extended build = Count(layers) * pitch + Count(layers - 1) * interlayerInsulation;
     return LayerLayout{perLayer, layers, last, static_cast<double>(build)};
 }
+
+std::vector<WindingSection> SectionsOf(long long turns1, long long turns2, int interfaces)
+{
+    if (interfaces < 1 || turns1 <= 0 || turns2 <= 0)
+        return {};
+    const int count = interfaces + 1;
+    // Winding 1 opens and, with an odd count, closes the order.
+    const PerWinding<long long> sections{{(count + 1) / 2, count / 2}};
+    const PerWinding<long long> turns{{turns1, turns2}};
+    PerWinding<long long> taken{};
+    std::vector<WindingSection> order;
+    for (int i = 0; i < count; ++i) {
+        const Winding winding = i % 2 == 0 ? Winding::First : Winding::Second;
+        const long long share = turns[winding] / sections[winding];
+        const long long remainder = turns[winding] % sections[winding];
+        order.push_back({winding, share + (taken[winding] < remainder ? 1 : 0)});
+        ++taken[winding];
+    }
+    return order;
+}

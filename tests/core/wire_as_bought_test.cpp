@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "enamelled_wire.h"
 #include "layer_layout.h"
@@ -113,6 +114,28 @@ TEST(LayerLayout, NoLayerHoldsMoreThanFitsOverRandomWindings)
         EXPECT_EQ((layout->layers - 1) * layout->turnsPerLayer + layout->lastLayer, n);
         EXPECT_GE(layout->lastLayer, 1);
     }
+}
+
+TEST(WindingSections, AlternateFromWindingOneAndShareTheTurns)
+{
+    using S = WindingSection;
+    constexpr Winding one = Winding::First;
+    constexpr Winding two = Winding::Second;
+    const struct {
+        int interfaces;
+        std::vector<WindingSection> sections;
+    } cases[] = {
+        {1, {S{one, 2236}, S{two, 98}}},
+        {2, {S{one, 1118}, S{two, 98}, S{one, 1118}}},
+        {3, {S{one, 1118}, S{two, 49}, S{one, 1118}, S{two, 49}}},
+        // 2236 among three sections: the first takes the turn left over.
+        {4, {S{one, 746}, S{two, 49}, S{one, 745}, S{two, 49}, S{one, 745}}},
+        {0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SectionsOf(2236, 98, c.interfaces), c.sections) << c.interfaces << " interfaces";
+    EXPECT_EQ(SectionsOf(2237, 99, 3),
+              (std::vector<WindingSection>{S{one, 1119}, S{two, 50}, S{one, 1118}, S{two, 49}}));
 }
 
 } // namespace
