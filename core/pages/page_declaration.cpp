@@ -1,6 +1,7 @@
 #include "page_declaration.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,18 @@ void AddWithWhatItReads(const PageDeclaration* page, std::vector<const PageDecla
         AddWithWhatItReads(read, pages);
 }
 
+// The view of a page this one reads and the place of one of its result rows
+// there; no view when that page is not among those read.
+std::pair<const PageView*, std::size_t> WorkedRow(const PageInput& input, std::string_view page,
+                                                  std::string_view result)
+{
+    const auto found = input.worked.find(page);
+    const PageDeclaration* declaration = FindPage(input.pages, page);
+    if (found == input.worked.end() || declaration == nullptr)
+        return {nullptr, 0};
+    return {&found->second, RowIndex(declaration->results, result)};
+}
+
 } // namespace
 
 std::vector<std::string> PageInput::TextsOf(const PageDeclaration& page) const
@@ -83,22 +96,14 @@ std::string PageInput::NoData(std::string_view page, std::string_view entry) con
 
 const ShownFigure* PageInput::ResultOf(std::string_view page, std::string_view result) const
 {
-    const auto found = worked.find(page);
-    const PageDeclaration* declaration = FindPage(pages, page);
-    if (found == worked.end() || declaration == nullptr)
-        return nullptr;
-    const std::size_t row = RowIndex(declaration->results, result);
-    return row < found->second.results.size() ? &found->second.results[row] : nullptr;
+    const auto [view, row] = WorkedRow(*this, page, result);
+    return view != nullptr && row < view->results.size() ? &view->results[row] : nullptr;
 }
 
 std::optional<double> PageInput::FigureOf(std::string_view page, std::string_view result) const
 {
-    const auto found = worked.find(page);
-    const PageDeclaration* declaration = FindPage(pages, page);
-    if (found == worked.end() || declaration == nullptr)
-        return std::nullopt;
-    const std::size_t row = RowIndex(declaration->results, result);
-    return row < found->second.figures.size() ? found->second.figures[row] : std::nullopt;
+    const auto [view, row] = WorkedRow(*this, page, result);
+    return view != nullptr && row < view->figures.size() ? view->figures[row] : std::nullopt;
 }
 
 PageView PageDeclaration::Work(const TransformerDesign* design, std::span<const std::string> ownTexts,
