@@ -32,6 +32,13 @@ enum class RecordValue {
 struct OutOfRange {}; // worked out, but beyond the double range or not above 0
 struct NoHeadroom {}; // the AC flux alone reaches the steel's limit
 
+// Why the wire as bought cannot be laid out.
+enum class WireShortfall {
+    NoStandardSize, // no R20 size is as thick as the computed diameter
+    NoEnamelData,   // the standard's table does not hold the size
+    WiderThanBobbin, // not one turn lies across the winding length
+};
+
 // An entry of a declared page, by the page's key and the entry's row.
 struct EntryNeeded {
     std::string_view page;
@@ -41,7 +48,7 @@ struct EntryNeeded {
 
 // Why a figure is not formed: the first thing missing in the order the figure
 // is worked out.
-using Shortfall = std::variant<OutOfRange, NoHeadroom, EntryNeeded, RecordValue>;
+using Shortfall = std::variant<OutOfRange, NoHeadroom, EntryNeeded, RecordValue, WireShortfall>;
 
 struct Figure {
     std::optional<double> value;

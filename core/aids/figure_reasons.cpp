@@ -60,5 +60,12 @@ std::string NotFormedWords(const Shortfall& why, const TransformerDesign& design
         return RecordReason(*value, design, windingLength, separator);
     if (std::holds_alternative<NoHeadroom>(why))
         return "Нет запаса по индукции: B~ ≥ Bmax";
+    if (const WireShortfall* wire = std::get_if<WireShortfall>(&why)) {
+        switch (*wire) {
+        case WireShortfall::NoStandardSize: return "Не определяется: нет провода R20 не тоньше расчетного";
+        case WireShortfall::NoEnamelData: return "Не определяется: нет данных о диаметре в изоляции";
+        case WireShortfall::WiderThanBobbin: return "Не определяется: провод шире каркаса";
+        }
+    }
     return "Не определяется: число слишком велико или слишком мало";
 }

@@ -63,8 +63,28 @@ inline constexpr std::string_view kWindingLength = "bw";
 inline constexpr std::string_view kLeakageInductance = "Ls";
 inline constexpr std::string_view kHighCutoff = "fв";
 
+// The windings as wound from the wire bought.
+struct WoundSymbols {
+    std::string_view bought, overall, turns, turnsPerLayer, layers, coldResistance;
+};
+
+inline constexpr PerWinding<WoundSymbols> kWound{{{
+    {"dп1", "dиз1", "N1", "wсл1", "nсл1", "R1(20)"},
+    {"dп2", "dиз2", "N2", "wсл2", "nсл2", "R2(20)"},
+}}};
+
+inline constexpr std::string_view kLayerInsulation = "δиз";
+inline constexpr std::string_view kWindowHeight = "Hок";
+inline constexpr std::string_view kLayFactor = "kу";
+inline constexpr std::string_view kWorkingTemperature = "T";
+inline constexpr std::string_view kJointHeight = "hΣ";
+inline constexpr std::string_view kEffectiveGap = "dэф";
+inline constexpr std::string_view kLayerCapacitance = "Cсл";
+inline constexpr std::string_view kCapacitance1 = "C1";
+
 // Constants written by name.
 inline constexpr std::string_view kMu0 = "μ0";
 inline constexpr std::string_view kCopperResistivity = "ρ";
+inline constexpr std::string_view kEpsilon0 = "ε0";
 
 } // namespace symbol

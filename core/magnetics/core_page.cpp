@@ -9,12 +9,14 @@
 #include <variant>
 #include <vector>
 
-#include "figure_reasons.h"
+#include "page_reasons.h"
 #include "figure_text.h"
 #include "formula_text.h"
 #include "number_text.h"
 #include "significant_text.h"
 #include "symbols.h"
+#include "winding_page.h"
+#include "wound_windings.h"
 
 namespace {
 
@@ -118,20 +120,12 @@ struct CoreResultRow {
 };
 
 constexpr auto kResultRows = std::to_array<CoreResultRow>({
-    {{"Resistance1", "Сопр. 1 об-ки", "Ом"}, &F::resistance1},
-    {{"Resistance2", "Сопр. 2 об-ки", "Ом"}, &F::resistance2},
-    {{"Drop1", "Падение напр. на 1 об-ке", "В"}, &F::drop1},
-    {{"AnodeLoadSeen", "Фактическая нагрузка анода", "Ом"}, &F::anodeLoadSeen},
-    {{"Efficiency", "КПД", "%"}, &F::efficiency},
-    {{"CopperLoss", "Потери в меди", "дБ"}, &F::copperLoss},
     {{"AcFlux", "Индукция переменная", "Тл"}, &F::acFlux},
     {{"DcFlux", "Индукция от тока покоя", "Тл"}, &F::dcFlux},
     {{"Gap", "Немагнитный зазор", "мм"}, &F::gap},
     {{"Spacer", "Толщина прокладки", "мм"}, &F::spacer},
     {{"Inductance1", "Индуктивность 1 об-ки", "Гн"}, &F::inductance1},
     {{"LowCutoff", "Нижняя частота −3 дБ", "Гц"}, &F::lowCutoff},
-    {{"LeakageInductance", "Индуктивность рассеяния", "мГн"}, &F::leakageInductance},
-    {{"HighCutoff", "Верхняя частота −3 дБ", "кГц"}, &F::highCutoff},
 });
 
 template <std::size_t N> constexpr std::array<ResultRow, N> RowsOf(const std::array<CoreResultRow, N>& rows)
@@ -147,7 +141,7 @@ constexpr auto kResults = RowsOf(kResultRows);
 constexpr auto kVerdicts = std::to_array<VerdictRow>({{"Core", "Сердечник"}, {"Inductance", "Индуктивность"}});
 
 static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::GivenGap) + 1);
-static_assert(kResultRows.size() == static_cast<std::size_t>(CoreResult::HighCutoff) + 1);
+static_assert(kResultRows.size() == static_cast<std::size_t>(CoreResult::LowCutoff) + 1);
 static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductance) + 1);
 
 template <typename Enum> constexpr std::size_t Index(Enum value)
@@ -240,30 +234,13 @@ private:
 
 std::string Wording::Reason(const Shortfall& why) const
 {
-    if (const EntryNeeded* entry = std::get_if<EntryNeeded>(&why)) {
-        if (entry->page != kCorePageKey) {
-            const PageDeclaration* other = FindPage(input_.pages, entry->page);
-            return other != nullptr && entry->row < other->entries.size()
-                       ? input_.NoData(entry->page, other->entries[entry->row].key)
-                       : std::string("Нет данных");
-        }
-        return NotGivenWords(kEntries[entry->row], readings_[entry->row]);
-    }
-    return NotFormedWords(why, d_, s_.windingLength.formula, separator_);
+    return ShortfallWords(why, input_, kCorePage, readings_, d_, separator_);
 }
 
 // The lines under a figure's working: the figures it rests on and what it leaves out.
 std::string Wording::After(CoreResult which) const
 {
     switch (which) {
-    case CoreResult::Resistance1:
-    case CoreResult::Resistance2:
-        return "\nСредний виток: " + Line(which == CoreResult::Resistance1 ? s_.meanTurn1 : s_.meanTurn2, "мм")
-               + "\nТолщина набора: " + Line(s_.stack, "мм") + "\nρ = 1/58 Ом·мм²/м: отожжённая медь при 20 °C";
-    case CoreResult::Drop1: return "\nНа столько напряжение на аноде ниже напряжения питания";
-    case CoreResult::AnodeLoadSeen:
-        return "\nЗадано: " + std::string(sym::kAnodeLoadResistance) + " = "
-               + WithUnit(NumberToDisplayText(d_.AnodeLoadResistance, separator_), "Ом");
     case CoreResult::DcFlux:
         return "\nВерхняя граница: сталь сердечника несёт часть магнитного напряжения и немного снижает B=";
     case CoreResult::Gap:
@@ -277,9 +254,8 @@ std::string Wording::After(CoreResult which) const
     case CoreResult::Inductance1: return "\nμΔ меньше, L1 меньше: с осторожной μΔ индуктивность не завышена";
     case CoreResult::LowCutoff:
         return "\n" + Line(s_.lowSideResistance, "Ом") + "\n" + Line(s_.reflectedLoad, "Ом")
-               + "\nRэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке";
-    case CoreResult::LeakageInductance: return "\n" + Line(s_.meanTurn, "мм") + "\n" + Line(s_.windingLength, "мм");
-    case CoreResult::HighCutoff: return "\nВерхняя граница: ёмкость обмоток не учтена";
+               + "\nRэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке"
+               + "\nR1 и R2: обмотки из купленного провода при температуре в работе, как на странице «Намотка»";
     default: return {};
     }
 }
@@ -388,7 +364,8 @@ PageView WorkCorePage(const PageInput& input)
     if (input.entriesChanged)
         view.notice = "Данные на странице «Расчет» изменены: нажмите «Рассчитать»";
 
-    const SingleEndedFigures figures = SingleEndedFiguresOf(*design, ParametersOf(readings));
+    const SingleEndedFigures figures =
+        SingleEndedFiguresOf(*design, ParametersOf(readings), ReadWoundParameters(input));
     const Wording wording(input, *design, figures, readings, decimalSeparator);
     for (std::size_t i = 0; i < view.results.size(); ++i) {
         view.results[i] = wording.Result(static_cast<CoreResult>(i));
@@ -397,26 +374,12 @@ PageView WorkCorePage(const PageInput& input)
     for (std::size_t i = 0; i < view.verdicts.size(); ++i)
         view.verdicts[i] = wording.Verdict(static_cast<CoreVerdict>(i));
 
-    // The window draws the response in Hz; a high cutoff beyond that range has no curve.
-    Figure highCutoffHz = figures.highCutoff;
-    if (highCutoffHz.value && *highCutoffHz.value > std::numeric_limits<double>::max() / 1000)
-        highCutoffHz = {std::nullopt, OutOfRange{}, {}};
-    for (const Figure* needed :
-         std::initializer_list<const Figure*>{&figures.lowCutoff, &highCutoffHz, &figures.copperLoss})
-        if (!needed->value) {
-            view.responseDescription = "Частотная характеристика не строится. " + wording.Reason(needed->shortfall);
-            return view;
-        }
-    view.response = FrequencyResponse{*figures.lowCutoff.value, *figures.highCutoff.value * 1000,
-                                      design->LowestFrequency, *figures.copperLoss.value};
-    view.responseDescription = "Нижняя частота −3 дБ: " + wording.Shown(*figures.lowCutoff.value, "Гц")
-                               + ", верхняя частота −3 дБ: " + wording.Shown(*figures.highCutoff.value, "кГц");
     return view;
 }
 
 } // namespace
 
-const PageDeclaration kCorePage{kCorePageKey, "Магнитопровод", kEntries, kResults, kVerdicts, true, {}, &WorkCorePage};
+const PageDeclaration kCorePage{kCorePageKey, "Магнитопровод", kEntries, kResults, kVerdicts, false, {}, &WorkCorePage};
 
 CoreParameters ReadCoreParameters(std::span<const std::string> entryTexts, char decimalSeparator)
 {

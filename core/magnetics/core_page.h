@@ -12,20 +12,12 @@ extern const PageDeclaration kCorePage;
 
 // The page's result rows and verdict rows, in order; each row's key is its name here.
 enum class CoreResult {
-    Resistance1,
-    Resistance2,
-    Drop1,
-    AnodeLoadSeen,
-    Efficiency,
-    CopperLoss,
     AcFlux,
     DcFlux,
     Gap,
     Spacer,
     Inductance1,
     LowCutoff,
-    LeakageInductance,
-    HighCutoff,
 };
 
 enum class CoreVerdict { Core, Inductance };

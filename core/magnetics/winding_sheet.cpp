@@ -1,6 +1,8 @@
 #include "winding_sheet.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <cstddef>
 #include <string_view>
 
@@ -10,6 +12,9 @@
 #include "number_text.h"
 #include "significant_text.h"
 #include "single_ended.h"
+#include "winding_page.h"
+#include "wound_windings.h"
+#include "sketch_figures.h"
 #include "standard_wire.h"
 #include "whole_numbers.h"
 #include "window_fill.h"
@@ -39,103 +44,166 @@ SheetSection EntriesOf(const TransformerDesign& d, char separator)
     return section;
 }
 
-bool FitsAlone(const TransformerDesign& d, Winding winding)
-{
-    return !(HeightWithWall(d.BobbinWall, StackOf(d, winding)) > d.WindowHeight);
-}
+// The pages the sheet reads, worked together.
+constexpr std::array<const PageDeclaration*, 2> kSheetPages{&kCorePage, &kWindingPage};
 
 std::string Whole(double value, char separator)
 {
     return NumberToDisplayText(value, separator);
 }
 
-SheetLine TurnsLine(const WindingFigures& w, char separator)
+// A figure of a page as the page shows it, with the page's reason where it is
+// not formed.
+SheetLine PageLine(const PageView& view, const PageDeclaration& page, std::string_view key, std::string caption,
+                   std::string note = {})
 {
-    const WholeNumbers whole = WholeNumbersFor(w.turns, w.turnsPerLayer);
-    if (!whole.turnsToWind)
-        return Missing("Витков намотать", "Не определяется: число витков не больше 0");
-    return {"Витков намотать", Whole(*whole.turnsToWind, separator),
-            "ближайшее целое к " + NumberToDisplayText(w.turns, separator)};
+    const ShownFigure& figure = view.results[RowIndex(page.results, key)];
+    if (figure.text == kNoFigure)
+        return Missing(std::move(caption), LastLine(figure.toolTip));
+    return {std::move(caption), figure.text, std::move(note)};
 }
 
-void AddWire(SheetSection& section, const WindingFigures& w, char separator)
+SheetLine VerdictLine(const PageView& view, const PageDeclaration& page, std::string_view key, std::string caption)
 {
-    section.lines.push_back(
-        {"Диаметр провода (расчет)", WithUnit(SignificantText(w.wireDiameter, 3, separator), "мм"), {}});
-    if (R20Diameter(w.wireDiameter) || AwgGauge(w.wireDiameter))
-        section.lines.push_back({"Провод купить", StandardWireText(w.wireDiameter, separator), "не тоньше расчетного"});
-    else
+    const ShownFigure& verdict = view.verdicts[RowIndex(page.verdicts, key)];
+    if (verdict.text == kNoFigure)
+        return Missing(std::move(caption), LastLine(verdict.toolTip));
+    return {std::move(caption), verdict.text, LastLine(verdict.toolTip)};
+}
+
+std::string WindingTitle(Winding winding)
+{
+    return winding == Winding::First ? "1 об-ка (анодная)" : "2 об-ка (нагрузки)";
+}
+
+// The wire to buy, as the standard sizes name it, and its overall diameter.
+void AddWire(SheetSection& section, const TransformerDesign& d, const WoundWinding& w, Winding winding,
+             const WoundParameters& parameters, char separator)
+{
+    const double computed = winding == Winding::First ? d.WireDiameter1 : d.WireDiameter2;
+    if (!w.boughtDiameter.value) {
         section.lines.push_back(Missing("Провод купить", "Нет стандартного провода для такого диаметра"));
+        return;
+    }
+    section.lines.push_back({"Провод купить", StandardWireText(computed, separator),
+                             "не тоньше расчетного " + WithUnit(SignificantText(computed, 3, separator), "мм")});
+    if (w.overallDiameter.value)
+        section.lines.push_back({"Диаметр в изоляции", WithUnit(FixedText(*w.overallDiameter.value, 3, separator), "мм"),
+                                 "наибольший по IEC 60317-0-1, класс "
+                                     + Whole(parameters.enamelGrade.value_or(kDefaultEnamelGrade), separator)});
+    else
+        section.lines.push_back(Missing("Диаметр в изоляции", "Нет данных о диаметре в изоляции"));
 }
 
 // Whole turns per layer and the layers they make: every layer full but the
 // last, which takes what is left.
-void AddLayers(SheetSection& section, const WindingFigures& w, char separator)
+void AddLayers(SheetSection& section, const LayerLayout& l, const WoundParameters& parameters, char separator)
 {
-    const WholeNumbers whole = WholeNumbersFor(w.turns, w.turnsPerLayer);
-    if (whole.turnsPerLayer)
-        section.lines.push_back({"Витков в слое", Whole(*whole.turnsPerLayer, separator),
-                                 "целых, округлено вниз из " + NumberToDisplayText(w.turnsPerLayer, separator)});
-    else
-        section.lines.push_back(Missing("Витков в слое", "Не определяется: длина каркаса не вмещает витка"));
+    const auto whole = [&](long long n) { return Whole(static_cast<double>(n), separator); };
+    section.lines.push_back({"Витков в слое", whole(l.turnsPerLayer),
+                             "провод в изоляции, коэффициент укладки "
+                                 + NumberToDisplayText(parameters.layFactor.value_or(kDefaultLayFactor), separator)});
+    section.lines.push_back({"Слоёв", whole(l.layers), {}});
+    section.lines.push_back({"Полных слоёв",
+                             l.layers > 1 ? whole(l.layers - 1) + " по " + whole(l.turnsPerLayer) + " вит."
+                                          : std::string("нет"),
+                             {}});
+    section.lines.push_back({"Последний слой", whole(l.lastLayer) + " вит.", {}});
+}
 
-    if (!whole.layers) {
-        const std::string why = "Не определяется: нужны целые витки и витки в слое";
-        section.lines.push_back(Missing("Слоёв", why));
-        section.lines.push_back(Missing("Полных слоёв", why));
-        section.lines.push_back(Missing("Последний слой", why));
-        return;
+// What stands in the window as wound: every section in its order, with what
+// lies between the windings, and whether it all fits.
+struct WoundSide {
+    std::vector<SheetSection> winding;
+    SketchFigures sketch;
+};
+
+SheetSection SectionOf(const TransformerDesign& d, const WoundFigures& wound, const WoundParameters& parameters,
+                       const WoundSection& section, std::size_t number, char separator)
+{
+    const bool split = wound.sections.size() > 2;
+    std::string title = (split ? "Секция " + std::to_string(number) + ": " : std::string()) + WindingTitle(section.winding);
+    if (number == 1)
+        title += ", наматывается первой";
+    SheetSection out{std::move(title), {}};
+    const WoundWinding& w = wound.windings[section.winding];
+    const double turns = section.winding == Winding::First ? d.Turns1 : d.Turns2;
+    out.lines.push_back({"Витков намотать", Whole(static_cast<double>(section.turns), separator),
+                         split ? "секции одной обмотки соединяются последовательно"
+                               : "ближайшее целое к " + NumberToDisplayText(turns, separator)});
+    if (number == 1)
+        out.lines.push_back({"Начало", "анодный конец у каркаса", "конец +B (сигнальная земля) обращен ко 2 об-ке"});
+    AddWire(out, d, w, section.winding, parameters, separator);
+    if (!section.layout) {
+        out.lines.push_back(Missing("Слоёв", "Секция без витков"));
+        return out;
     }
-    const double layers = *whole.layers;
-    const double perLayer = *whole.turnsPerLayer;
-    const double last = *whole.turnsToWind - (layers - 1) * perLayer;
-    section.lines.push_back({"Слоёв", Whole(layers, separator), {}});
-    section.lines.push_back(
-        {"Полных слоёв",
-         layers > 1 ? Whole(layers - 1, separator) + " по " + Whole(perLayer, separator) + " вит." : std::string("нет"),
-         {}});
-    section.lines.push_back({"Последний слой", Whole(last, separator) + " вит.", {}});
-}
-
-SheetSection WindingOf(const TransformerDesign& d, Winding winding, char separator)
-{
-    const WindingFigures w = FiguresOf(d, winding);
-    const std::string number = std::to_string(WindingNumber(winding));
-    SheetSection section{
-        number + " об-ка" + (winding == Winding::First ? " (анодная), наматывается первой" : " (нагрузки)"), {}};
-    section.lines.push_back(TurnsLine(w, separator));
-    AddWire(section, w, separator);
-    AddLayers(section, w, separator);
-    section.lines.push_back(
+    AddLayers(out, *section.layout, parameters, separator);
+    out.lines.push_back(
         {"Изоляция между слоями", WithUnit(NumberToDisplayText(d.LayerInsulation, separator), "мм"), {}});
-    section.lines.push_back(
-        {"Высота намотки", WithUnit(FixedText(w.buildHeight, 2, separator), "мм"), "провод с изоляцией между слоями"});
-    section.lines.push_back({"Для " + number + " об-ки", FitVerdictText(FitsAlone(d, winding)),
-                             LastLine(VerdictToolTip(winding, d, separator))});
-    return section;
+    out.lines.push_back({"Высота намотки", WithUnit(SignificantTextUp(section.layout->build, 3, separator), "мм"),
+                         "провод в изоляции и изоляция между слоями; не меньше"});
+    return out;
 }
 
-SketchFigures SketchOf(const TransformerDesign& d, char separator)
+// A winding that cannot be laid out says why in place of its layers.
+SheetSection UnlaidOf(const TransformerDesign& d, const WoundFigures& wound, const WoundParameters& parameters,
+                      const PageView& view, Winding winding, char separator)
 {
+    SheetSection out{WindingTitle(winding) + (winding == Winding::First ? ", наматывается первой" : ""), {}};
+    AddWire(out, d, wound.windings[winding], winding, parameters, separator);
+    out.lines.push_back(
+        PageLine(view, kWindingPage, winding == Winding::First ? "Layers1" : "Layers2", "Слоёв"));
+    return out;
+}
+
+WoundSide WoundSideOf(const SheetSource& source, const PageView& view, const SheetLine& between, char separator)
+{
+    const TransformerDesign& d = source.design;
+    const DesignEntryTexts& texts = source.texts;
+    const std::map<std::string_view, PageView, std::less<>> worked;
+    const PageInput input{&d, texts, separator, false, kSheetPages, worked};
+    const WoundParameters parameters = ReadWoundParameters(input);
+    const WoundFigures wound =
+        WoundFiguresOf(d, ReadCoreParameters(input.TextsOf(kCorePage), separator), parameters);
+
+    WoundSide side;
+    const std::size_t interfaces = wound.sections.empty() ? 1 : wound.sections.size() - 1;
+    const auto addBetween = [&](std::size_t at) {
+        SheetSection section{"Между обмотками", {between}};
+        if (at == 0 && interfaces >= 2)
+            section.lines.push_back({"Секций", std::to_string(interfaces + 1),
+                                     "обмотки чередуются; изоляция между обмотками на каждом из "
+                                         + std::to_string(interfaces) + " переходов"});
+        side.winding.push_back(std::move(section));
+    };
+    if (wound.sections.empty()) {
+        side.winding.push_back(UnlaidOf(d, wound, parameters, view, Winding::First, separator));
+        addBetween(0);
+        side.winding.push_back(UnlaidOf(d, wound, parameters, view, Winding::Second, separator));
+    }
+    for (std::size_t i = 0; i < wound.sections.size(); ++i) {
+        if (i > 0)
+            addBetween(i - 1);
+        side.winding.push_back(SectionOf(d, wound, parameters, wound.sections[i], i + 1, separator));
+    }
+    side.winding.push_back({"Обмотки в окне",
+                            {VerdictLine(view, kWindingPage, "Fits1", "Для 1 об-ки"),
+                             VerdictLine(view, kWindingPage, "Fits2", "Для 2 об-ки"),
+                             VerdictLine(view, kWindingPage, "FitTogether", "Для обеих об-ок")}});
+
     SketchedWindow sketched;
-    for (Winding winding : kWindings)
-        AddWinding(sketched, d, winding, FitsAlone(d, winding));
-    return SketchFiguresOf(sketched, separator);
-}
-
-const ShownFigure& ResultOf(const PageView& view, CoreResult which)
-{
-    return view.results[static_cast<std::size_t>(which)];
-}
-
-// A figure of the page of the core as the page shows it, with the page's
-// reason where it is not formed.
-SheetLine PageLine(const PageView& view, CoreResult which, std::string caption, std::string note = {})
-{
-    const ShownFigure& figure = ResultOf(view, which);
-    if (figure.text == kNoFigure)
-        return Missing(std::move(caption), LastLine(figure.toolTip));
-    return {std::move(caption), figure.text, std::move(note)};
+    sketched.contents.windowHeight = d.WindowHeight;
+    sketched.contents.bobbinWall = d.BobbinWall;
+    for (const Winding winding : kWindings) {
+        const WoundWinding& w = wound.windings[winding];
+        if (w.layers.value && w.build.value) {
+            sketched.contents.windings[winding] = WindingStack{*w.layers.value, *w.build.value, 0};
+            sketched.fits[winding] = !(HeightWithWall(d.BobbinWall, *sketched.contents.windings[winding]) > d.WindowHeight);
+        }
+    }
+    side.sketch = SketchFiguresOf(sketched, separator);
+    return side;
 }
 
 // An entry of the page of the core as the builder gave it.
@@ -153,64 +221,63 @@ SheetLine EntryOf(CoreEntry entry, std::span<const std::string> texts, const Pag
     return Missing(std::move(caption), "Не задано на странице «Магнитопровод»");
 }
 
-// What the sheet takes from the page of the core: the figures of the page
-// itself, the lines between the windings, the core and what to expect. This is
-// the one place that knows the page's figures.
+// What the sheet takes from the declared pages: the figures of the core and
+// what to expect of the transformer. This is the one place that knows those
+// pages' figures.
 struct CoreSide {
-    std::vector<SheetLine> between, core, expected;
+    std::vector<SheetLine> core, expected;
+    SheetLine between;
     std::optional<FrequencyResponse> response;
     std::string responseDescription;
 };
 
-CoreSide CoreSideOf(const SheetSource& source, char separator)
+CoreSide CoreSideOf(const SheetSource& source, const PageView& view, const PageView& winding, char separator)
 {
     const TransformerDesign& d = source.design;
-    const std::span<const std::string> texts = source.coreTexts;
-    const PageView view = kCorePage.Work(&d, texts, separator);
+    const std::map<std::string_view, PageView, std::less<>> worked;
+    const PageInput input{&d, source.texts, separator, false, kSheetPages, worked};
+    const std::vector<std::string> texts = input.TextsOf(kCorePage);
     const CoreParameters parameters = ReadCoreParameters(texts, separator);
-    const SingleEndedFigures figures = SingleEndedFiguresOf(d, parameters);
+    const WoundFigures wound = WoundFiguresOf(d, parameters, ReadWoundParameters(input));
 
     CoreSide side;
-    side.between.push_back(
-        EntryOf(CoreEntry::InterWindingInsulation, texts, view, "Изоляция между обмотками", separator));
-    if (parameters.k && *parameters.k >= 2)
-        side.between.push_back({"Секций", std::to_string(*parameters.k + 1),
-                                "обмотки чередуются; изоляция между обмотками на каждом из "
-                                    + std::to_string(*parameters.k) + " переходов"});
-
+    side.between = EntryOf(CoreEntry::InterWindingInsulation, texts, view, "Изоляция между обмотками", separator);
     side.core.push_back(EntryOf(CoreEntry::TongueWidth, texts, view, "Ширина среднего стержня a", separator));
-    if (figures.stack.value)
-        side.core.push_back({"Толщина набора b", WithUnit(SignificantText(*figures.stack.value, 3, separator), "мм"),
+    if (wound.stack.value)
+        side.core.push_back({"Толщина набора b", WithUnit(SignificantText(*wound.stack.value, 3, separator), "мм"),
                              "b = 100 × S ÷ a"});
     else
         side.core.push_back(Missing("Толщина набора b", "Не определяется без ширины среднего стержня"));
     side.core.push_back(
         EntryOf(CoreEntry::MagneticPathLength, texts, view, "Средняя длина магнитной линии lm", separator));
     if (parameters.givenGap) {
-        side.core.push_back(PageLine(view, CoreResult::Gap, "Заданный зазор", "зазор готового сердечника"));
+        side.core.push_back(PageLine(view, kCorePage, "Gap", "Заданный зазор", "зазор готового сердечника"));
     } else {
-        side.core.push_back(PageLine(view, CoreResult::Gap, "Немагнитный зазор"));
-        side.core.push_back(PageLine(view, CoreResult::Spacer, "Прокладка (вырезать)",
+        side.core.push_back(PageLine(view, kCorePage, "Gap", "Немагнитный зазор"));
+        side.core.push_back(PageLine(view, kCorePage, "Spacer", "Прокладка (вырезать)",
                                      "не тоньше; Ш- и I-пластины встык через прокладку"));
     }
-    side.core.push_back(PageLine(view, CoreResult::AcFlux, "Индукция переменная B~"));
-    side.core.push_back(PageLine(view, CoreResult::DcFlux, "Индукция от тока покоя B="));
+    side.core.push_back(PageLine(view, kCorePage, "AcFlux", "Индукция переменная B~"));
+    side.core.push_back(PageLine(view, kCorePage, "DcFlux", "Индукция от тока покоя B="));
     const ShownFigure& verdict = view.verdicts[static_cast<std::size_t>(CoreVerdict::Core)];
     side.core.push_back({"Сердечник", verdict.text, verdict.text == kNoFigure ? LastLine(verdict.toolTip) : ""});
 
     side.expected = {
-        PageLine(view, CoreResult::Resistance1, "Сопр. 1 об-ки R1", "холодной, при 20 °C"),
-        PageLine(view, CoreResult::Resistance2, "Сопр. 2 об-ки R2", "холодной, при 20 °C"),
-        PageLine(view, CoreResult::AnodeLoadSeen, "Фактическая нагрузка анода Rа′"),
-        PageLine(view, CoreResult::Efficiency, "КПД η"),
-        PageLine(view, CoreResult::CopperLoss, "Потери в меди"),
-        PageLine(view, CoreResult::Inductance1, "Индуктивность 1 об-ки L1"),
-        PageLine(view, CoreResult::LowCutoff, "Нижняя частота −3 дБ fн"),
-        PageLine(view, CoreResult::LeakageInductance, "Индуктивность рассеяния Ls"),
-        PageLine(view, CoreResult::HighCutoff, "Верхняя частота −3 дБ fв"),
+        PageLine(winding, kWindingPage, "ColdResistance1", "Сопр. 1 об-ки R1 при 20 °C", "проверить омметром"),
+        PageLine(winding, kWindingPage, "ColdResistance2", "Сопр. 2 об-ки R2 при 20 °C", "проверить омметром"),
+        PageLine(winding, kWindingPage, "Resistance1", "Сопр. 1 об-ки R1 в работе", "при температуре в работе"),
+        PageLine(winding, kWindingPage, "Resistance2", "Сопр. 2 об-ки R2 в работе", "при температуре в работе"),
+        PageLine(winding, kWindingPage, "AnodeLoadSeen", "Фактическая нагрузка анода Rа′"),
+        PageLine(winding, kWindingPage, "Efficiency", "КПД η"),
+        PageLine(winding, kWindingPage, "CopperLoss", "Потери в меди"),
+        PageLine(view, kCorePage, "Inductance1", "Индуктивность 1 об-ки L1"),
+        PageLine(view, kCorePage, "LowCutoff", "Нижняя частота −3 дБ fн"),
+        PageLine(winding, kWindingPage, "LeakageInductance", "Индуктивность рассеяния Ls"),
+        PageLine(winding, kWindingPage, "Capacitance1", "Емкость 1 об-ки C1"),
+        PageLine(winding, kWindingPage, "HighCutoff", "Верхняя частота −3 дБ fв"),
     };
-    side.response = view.response;
-    side.responseDescription = view.responseDescription;
+    side.response = winding.response;
+    side.responseDescription = winding.responseDescription;
     return side;
 }
 
@@ -230,15 +297,13 @@ WindingSheet WindingSheetOf(const SheetSource& source, char separator)
     sheet.date = DateText(source.date);
     sheet.entries = EntriesOf(d, separator);
 
-    CoreSide side = CoreSideOf(source, separator);
-    sheet.winding.push_back(WindingOf(d, Winding::First, separator));
-    sheet.winding.push_back({"Между обмотками", std::move(side.between)});
-    sheet.winding.push_back(WindingOf(d, Winding::Second, separator));
-    const bool together = FitTogether(d);
-    sheet.winding.push_back(
-        {"Обе обмотки",
-         {{"Для обеих об-ок", JointVerdictText(together), LastLine(JointVerdictToolTip(d, separator))}}});
-    sheet.sketch = SketchOf(d, separator);
+    const std::vector<PageView> views = WorkPages(kSheetPages, &d, source.texts, separator, false);
+    const PageView& core = views[0];
+    const PageView& winding = views[1];
+    CoreSide side = CoreSideOf(source, core, winding, separator);
+    WoundSide wound = WoundSideOf(source, winding, side.between, separator);
+    sheet.winding = std::move(wound.winding);
+    sheet.sketch = std::move(wound.sketch);
 
     sheet.core = {"Сердечник", std::move(side.core)};
     sheet.expected = {"Что ожидать", std::move(side.expected)};

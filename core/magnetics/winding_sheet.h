@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "page_declaration.h"
 #include "response_plot.h"
 #include "sketch_figures.h"
 #include "transformer_design.h"
@@ -52,11 +53,11 @@ struct SheetDate {
 };
 
 // What a sheet is made from: a calculation that ran all of its steps, the
-// texts of the page of the core's entries, the design's name (empty when it
-// has none), the day, and the program's version.
+// entry texts of the declared pages, the design's name (empty when it has
+// none), the day, and the program's version.
 struct SheetSource {
     const TransformerDesign& design;
-    std::span<const std::string> coreTexts; // in the order of the page's entry rows
+    const DesignEntryTexts& texts; // each page's in the order of its entry rows
     std::string name;
     SheetDate date;
     std::string version;

@@ -19,7 +19,7 @@ EntryValue Refused(std::string_view alone, std::string_view continued)
 EntryValue ReadEntry(const EntryRow& row, std::string_view text, char separator)
 {
     if (text.empty())
-        return {};
+        return row.placeholderUsedWhenEmpty && row.placeholder ? EntryValue{*row.placeholder, {}, {}} : EntryValue{};
     const EntryReading reading = EntryToNumber(text, separator);
     if (std::holds_alternative<EntryNotANumber>(reading))
         return Refused("Не число", "не число");

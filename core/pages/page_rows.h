@@ -24,6 +24,7 @@ struct EntryRow {
     std::string_view refused;          // the figures' words when it is refused, before the reason
     std::string_view hint;             // the entry's tooltip, its decimals written with a comma; often empty
     std::string_view absent;           // another page's words while the entry is empty: "не задана …"
+    bool placeholderUsedWhenEmpty = false; // the entry is read as its placeholder while empty
 };
 
 struct ResultRow {

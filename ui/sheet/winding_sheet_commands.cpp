@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core_page.h"
+#include "page_declaration.h"
 #include "design_file_io.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
@@ -45,11 +45,12 @@ std::optional<WindingSheet> SheetOf(const SheetBasis& basis, MessageBoxes& boxes
         return std::nullopt;
     }
     const QDate today = QDate::currentDate();
-    std::vector<std::string> coreTexts;
-    for (const QString& text : TextsOfPage(basis.texts, kCorePage))
-        coreTexts.push_back(text.toStdString());
+    DesignEntryTexts texts;
+    for (const PageDeclaration* page : DeclaredPages())
+        for (const QString& text : TextsOfPage(basis.texts, *page))
+            texts[std::string(page->key)].push_back(text.toStdString());
     return WindingSheetOf({*basis.design,
-                           coreTexts,
+                           texts,
                            SheetDesignName(basis.designFile).toStdString(),
                            {today.year(), today.month(), today.day()},
                            OTCALC_VERSION},
