@@ -151,6 +151,13 @@ SheetSection UnlaidOf(const TransformerDesign& d, const WoundFigures& wound, con
                       const PageView& view, Winding winding, char separator)
 {
     SheetSection out{WindingTitle(winding) + (winding == Winding::First ? ", наматывается первой" : ""), {}};
+    const Figure& turns = wound.windings[winding].turns;
+    if (turns.value)
+        out.lines.push_back({"Витков намотать", Whole(*turns.value, separator),
+                             "ближайшее целое к "
+                                 + NumberToDisplayText(winding == Winding::First ? d.Turns1 : d.Turns2, separator)});
+    else
+        out.lines.push_back(Missing("Витков намотать", "Не определяется: число витков не больше 0"));
     AddWire(out, d, wound.windings[winding], winding, parameters, separator);
     out.lines.push_back(
         PageLine(view, kWindingPage, winding == Winding::First ? "Layers1" : "Layers2", "Слоёв"));

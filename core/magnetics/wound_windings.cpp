@@ -333,10 +333,10 @@ void HighFrequencyOf(WoundFigures& s, const Checked& in, const CoreParameters& p
     if (q < 0 && b > 0) {
         const Extended peak = -q / (2 * b * b);
         const Extended lowest = a * a - q * q / (4 * b * b);
-        const double gain = static_cast<double>(10 * Log10(a * a / lowest));
-        const double frequency = static_cast<double>(SquareRoot(peak) / (2 * kPi) / 1000);
-        if (std::isfinite(gain) && std::isfinite(frequency))
-            s.rise = ResponseRise{gain, frequency};
+        const Figure gain = Stored(10 * Log10(a * a / lowest));
+        const Figure frequency = Stored(SquareRoot(peak) / (2 * kPi) / 1000);
+        if (gain.value && frequency.value)
+            s.rise = ResponseRise{*gain.value, *frequency.value};
     }
 }
 

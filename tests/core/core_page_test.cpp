@@ -43,20 +43,12 @@ TEST(CorePage, WorkedExampleTexts)
         CoreResult which;
         const char* text;
     } results[] = {
-        {CoreResult::Resistance1, "194 Ом"},
-        {CoreResult::Resistance2, "0,923 Ом"},
-        {CoreResult::Drop1, "11,6 В"},
-        {CoreResult::AnodeLoadSeen, "4800 Ом"},
-        {CoreResult::Efficiency, "86,0 %"},
-        {CoreResult::CopperLoss, "0,654 дБ"},
         {CoreResult::AcFlux, "0,531 Тл"},
         {CoreResult::DcFlux, "0,669 Тл"},
         {CoreResult::Gap, "0,252 мм"},
         {CoreResult::Spacer, "0,126 мм"},
         {CoreResult::Inductance1, "15,6 Гн"},
-        {CoreResult::LowCutoff, "12,6 Гц"},
-        {CoreResult::LeakageInductance, "34,7 мГн"},
-        {CoreResult::HighCutoff, "28,9 кГц"},
+        {CoreResult::LowCutoff, "12,9 Гц"},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
@@ -69,12 +61,8 @@ TEST(CorePage, WorkedExampleTexts)
         EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).text, "Не насыщается");
         EXPECT_EQ(VerdictOf(view, CoreVerdict::Inductance).text, "Достаточна");
         EXPECT_EQ(VerdictOf(view, CoreVerdict::Inductance).toolTip,
-                  Separated("fн = 12,6 Гц не выше f = 30 Гц", separator));
-        EXPECT_EQ(view.responseDescription,
-                  Separated("Нижняя частота −3 дБ: 12,6 Гц, верхняя частота −3 дБ: 28,9 кГц", separator));
-        ASSERT_TRUE(view.response);
-        EXPECT_NEAR(view.response->highCutoff, 28923.3, 0.1);
-        EXPECT_EQ(view.response->lowestFrequency, 30);
+                  Separated("fн = 12,9 Гц не выше f = 30 Гц", separator));
+        EXPECT_FALSE(view.response);
     }
 }
 
@@ -84,13 +72,6 @@ TEST(CorePage, ToolTipsWorkEachFigureThroughWithTheNumbers)
         CoreResult which;
         const char* toolTip;
     } cases[] = {
-        {CoreResult::Resistance1,
-         "R1 = ρ × w1 × lср1 ÷ 1000 ÷ (π × d1² ÷ 4) = (1 ÷ 58) × 2236,06797749979 × 151,842492214724 ÷ 1000 ÷ "
-         "(π × 0,195959179422654² ÷ 4) = 194 Ом\n"
-         "Средний виток: lср1 = 2 × (a + b) + 8 × δк + π × h1 = 2 × (25 + 40) + 8 × 1,5 + π × 3,13296257663368 = "
-         "151,842492214724 мм\n"
-         "Толщина набора: b = 100 × S ÷ a = 100 × 10 ÷ 25 = 40 мм\n"
-         "ρ = 1/58 Ом·мм²/м: отожжённая медь при 20 °C"},
         {CoreResult::Gap, "lз = μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
                           "(1,2 − 0,530516476972984) × 1000 = 0,252 мм\n"
                           "Округлено вверх: зазор не тоньше нужного\n"
@@ -106,16 +87,12 @@ TEST(CorePage, ToolTipsWorkEachFigureThroughWithTheNumbers)
                                   "(0,251829279954025 + 150 ÷ 1000) ÷ 10 = 15,6 Гн\nμΔ меньше, L1 меньше: с "
                                   "осторожной μΔ индуктивность не завышена"},
         {CoreResult::LowCutoff,
-         "fн = Rэ ÷ (2 × π × L1) = 1238,78842376369 ÷ (2 × π × 15,6364546354075) = 12,6 Гц\n"
-         "Rэ = (ri + R1) × Rн′ ÷ (ri + R1 + Rн′) = (1500 + 194,101649528655) × 4609,20832815524 ÷ "
-         "(1500 + 194,101649528655 + 4609,20832815524) = 1238,78842376369 Ом\n"
-         "Rн′ = (R2 + Rн) ÷ Kтр² = (0,923427323308538 + 8) ÷ 0,044² = 4609,20832815524 Ом\n"
-         "Rэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке"},
-        {CoreResult::LeakageInductance,
-         "Ls = μ0 × w1² × lср × (k × c + (h1 + h2) ÷ 3) ÷ (k² × bw) = 4π·10⁻⁷ × 2236,06797749979² × "
-         "158,73243316114 × (1 × 0,1 + (3,13296257663368 + 1,05331006029951) ÷ 3) ÷ (1² × 43) = 34,7 мГн\n"
-         "lср = (lср1 + lср2) ÷ 2 = (151,842492214724 + 165,622374107555) ÷ 2 = 158,73243316114 мм\n"
-         "bw = Lк − 2 × (δк + 2) = 50 − 2 × (1,5 + 2) = 43 мм"},
+         "fн = Rэ ÷ (2 × π × L1) = 1264,30181892209 ÷ (2 × π × 15,6364546354075) = 12,9 Гц\n"
+         "Rэ = (ri + R1) × Rн′ ÷ (ri + R1 + Rн′) = (1500 + 227,698792487152) × 4713,73973180327 ÷ "
+         "(1500 + 227,698792487152 + 4713,73973180327) = 1264,30181892209 Ом\n"
+         "Rн′ = (R2 + Rн) ÷ Kтр² = (1,12580012077113 + 8) ÷ 0,044² = 4713,73973180327 Ом\n"
+         "Rэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке\n"
+         "R1 и R2: обмотки из купленного провода при температуре в работе, как на странице «Намотка»"},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
@@ -255,25 +232,21 @@ TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     CoreTexts texts = WorkedCoreTexts(',');
     texts[RowOf(CoreEntry::TongueWidth)] = "";
-    texts[RowOf(CoreEntry::ValveResistance)] = "0";
     const PageView view = kCorePage.Work(&d, texts, ',');
-    EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).text, "—");
-    EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).toolTip, "Введите ширину среднего стержня");
-    EXPECT_TRUE(view.entries[RowOf(CoreEntry::ValveResistance)].refused);
-    EXPECT_EQ(view.entries[RowOf(CoreEntry::ValveResistance)].reason, "Должно быть от 10 Ом до 10 МОм");
-    EXPECT_EQ(ResultOf(view, CoreResult::Drop1).toolTip, "Введите ширину среднего стержня");
+    // The copper rests on the tongue through the mean turn.
+    EXPECT_EQ(ResultOf(view, CoreResult::LowCutoff).text, "—");
+    EXPECT_EQ(ResultOf(view, CoreResult::LowCutoff).toolTip, "Введите ширину среднего стержня");
     EXPECT_EQ(ResultOf(view, CoreResult::AcFlux).text, "0,531 Тл");
     EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, "15,6 Гн");
 
     texts[RowOf(CoreEntry::TongueWidth)] = "25";
+    texts[RowOf(CoreEntry::ValveResistance)] = "0";
     const PageView refused = kCorePage.Work(&d, texts, ',');
-    EXPECT_EQ(ResultOf(refused, CoreResult::HighCutoff).toolTip,
+    EXPECT_TRUE(refused.entries[RowOf(CoreEntry::ValveResistance)].refused);
+    EXPECT_EQ(refused.entries[RowOf(CoreEntry::ValveResistance)].reason, "Должно быть от 10 Ом до 10 МОм");
+    EXPECT_EQ(ResultOf(refused, CoreResult::LowCutoff).toolTip,
               "Внутреннее сопротивление лампы не принято: должно быть от 10 Ом до 10 МОм");
-    EXPECT_EQ(ResultOf(refused, CoreResult::LeakageInductance).text, "34,7 мГн");
-    EXPECT_FALSE(refused.response);
-    EXPECT_EQ(refused.responseDescription,
-              "Частотная характеристика не строится. Внутреннее сопротивление лампы не принято: должно быть "
-              "от 10 Ом до 10 МОм");
+    EXPECT_EQ(ResultOf(refused, CoreResult::Gap).text, "0,252 мм");
 }
 
 TEST(CorePage, VerdictsRaiseTheAlarm)
@@ -291,10 +264,7 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
         EXPECT_EQ(ResultOf(saturated, gone).text, "—");
         EXPECT_EQ(ResultOf(saturated, gone).toolTip, "Нет запаса по индукции: B~ ≥ Bmax");
     }
-    for (const CoreResult kept : {CoreResult::Resistance1, CoreResult::AnodeLoadSeen, CoreResult::CopperLoss,
-                                  CoreResult::AcFlux, CoreResult::LeakageInductance, CoreResult::HighCutoff})
-        EXPECT_NE(ResultOf(saturated, kept).text, "—");
-    EXPECT_FALSE(saturated.response);
+    EXPECT_NE(ResultOf(saturated, CoreResult::AcFlux).text, "—");
 
     // The least incremental permeability accepted: far too little inductance.
     const TransformerDesign d = Calculated(WorkedExampleEntries());
@@ -378,7 +348,6 @@ TEST(CorePage, ChangedFirstPageKeepsTheFiguresUnderOneLine)
     EXPECT_EQ(changed.notice, "Данные на странице «Расчет» изменены: нажмите «Рассчитать»");
     for (std::size_t i = 0; i < changed.results.size(); ++i)
         EXPECT_EQ(changed.results[i].text, fresh.results[i].text);
-    EXPECT_TRUE(changed.response);
     EXPECT_EQ(kCorePage.Work(nullptr, WorkedCoreTexts(','), ',', true).notice,
               "Сначала выполните расчет на странице «Расчет».");
 }
@@ -394,8 +363,8 @@ TEST(CorePage, BrokenRecordShowsNoImpossibleFigure)
         for (const char* bad : {"NAN", "INF", "nan", "inf"})
             EXPECT_EQ(shown.toolTip.find(bad), std::string::npos) << shown.toolTip;
     }
-    EXPECT_EQ(ResultOf(view, CoreResult::Resistance1).toolTip,
-              "Не определяется: высота намотки 1 об-ки h1 = -67,3586953976241 мм не больше 0");
+    EXPECT_EQ(ResultOf(view, CoreResult::LowCutoff).toolTip,
+              "Не определяется: длина намотки bw = Lк − 2 × (δк + 2) = 5 − 2 × (1,5 + 2) не больше 0");
     EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).text, "Не насыщается");
 }
 

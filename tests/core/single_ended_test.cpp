@@ -12,6 +12,7 @@
 
 #include "calculation.h"
 #include "single_ended.h"
+#include "wound_windings.h"
 #include "worked_core_example.h"
 #include "worked_example.h"
 
@@ -50,10 +51,6 @@ struct Named {
 const std::vector<Named> kShownFigures{
     {"R1", &SingleEndedFigures::resistance1},
     {"R2", &SingleEndedFigures::resistance2},
-    {"drop", &SingleEndedFigures::drop1},
-    {"Ra'", &SingleEndedFigures::anodeLoadSeen},
-    {"efficiency", &SingleEndedFigures::efficiency},
-    {"loss", &SingleEndedFigures::copperLoss},
     {"B~", &SingleEndedFigures::acFlux},
     {"headroom", &SingleEndedFigures::headroom},
     {"gap", &SingleEndedFigures::gap},
@@ -61,37 +58,26 @@ const std::vector<Named> kShownFigures{
     {"B=", &SingleEndedFigures::dcFlux},
     {"L1", &SingleEndedFigures::inductance1},
     {"fн", &SingleEndedFigures::lowCutoff},
-    {"Ls", &SingleEndedFigures::leakageInductance},
-    {"fв", &SingleEndedFigures::highCutoff},
 };
 
 TEST(SingleEnded, WorkedExample)
 {
-    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), WorkedParameters());
+    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), WorkedParameters(), {});
     // Worked out by hand from the record, not by the code.
     const struct {
         Member member;
         double expected;
     } cases[] = {
-        {&SingleEndedFigures::stack, 40},
-        {&SingleEndedFigures::meanTurn1, 151.8425},
-        {&SingleEndedFigures::meanTurn2, 165.6224},
-        {&SingleEndedFigures::resistance1, 194.1016},
-        {&SingleEndedFigures::resistance2, 0.92343},
-        {&SingleEndedFigures::drop1, 11.64610},
-        {&SingleEndedFigures::anodeLoadSeen, 4803.31},
-        {&SingleEndedFigures::efficiency, 86.0288},
-        {&SingleEndedFigures::copperLoss, 0.65356},
+        // The windings as wound, warm: 190.304 and 0.940911 at 20 °C, times 1 + 0.00393 × 50.
+        {&SingleEndedFigures::resistance1, 227.6988},
+        {&SingleEndedFigures::resistance2, 1.125800},
         {&SingleEndedFigures::acFlux, 0.530516},
         {&SingleEndedFigures::headroom, 0.669484},
         {&SingleEndedFigures::gap, 0.251829},
         {&SingleEndedFigures::spacer, 0.125915},
         {&SingleEndedFigures::dcFlux, 0.669484},
         {&SingleEndedFigures::inductance1, 15.6365},
-        {&SingleEndedFigures::lowCutoff, 12.6090},
-        {&SingleEndedFigures::windingLength, 43},
-        {&SingleEndedFigures::leakageInductance, 34.685},
-        {&SingleEndedFigures::highCutoff, 28.9233},
+        {&SingleEndedFigures::lowCutoff, 12.8686},
     };
     for (const auto& c : cases) {
         const Figure& figure = s.*c.member;
@@ -100,23 +86,11 @@ TEST(SingleEnded, WorkedExample)
     }
 }
 
-TEST(SingleEnded, InterleavedSectionsShareOneMeanTurnAndCutTheLeakage)
-{
-    CoreParameters p = WorkedParameters();
-    p.k = 2;
-    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), p);
-    // 142 + π (h1 + h2 + 2c), and μ0 w1² lср (2c + (h1 + h2) / 3) / (4 bw) in mm gives mH.
-    EXPECT_NEAR(*s.meanTurn1.value, 155.7799, 1e-4);
-    EXPECT_EQ(*s.meanTurn2.value, *s.meanTurn1.value);
-    EXPECT_NEAR(*s.leakageInductance.value, 9.0791, 1e-4);
-    EXPECT_NEAR(*s.resistance1.value, 194.1016 * 155.7799 / 151.8425, 1e-3);
-}
-
 TEST(SingleEnded, WithoutHeadroomOnlyTheGapFiguresAreMissing)
 {
     CoreParameters p = WorkedParameters();
     p.bmax = 0.5;
-    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), p);
+    const SingleEndedFigures s = SingleEndedFiguresOf(WorkedExample(), p, {});
     for (const Named& figure : kShownFigures) {
         const Figure& f = s.*figure.member;
         const std::string name = figure.name;
@@ -127,7 +101,7 @@ TEST(SingleEnded, WithoutHeadroomOnlyTheGapFiguresAreMissing)
     }
     // Exactly at the limit there is no headroom either.
     p.bmax = *s.acFlux.value;
-    EXPECT_TRUE(std::holds_alternative<NoHeadroom>(SingleEndedFiguresOf(WorkedExample(), p).headroom.shortfall));
+    EXPECT_TRUE(std::holds_alternative<NoHeadroom>(SingleEndedFiguresOf(WorkedExample(), p, {}).headroom.shortfall));
 }
 
 // The gap holds the quiescent flux alone, whatever the steel; the steel's
@@ -137,14 +111,14 @@ TEST(SingleEnded, GapAloneHoldsTheFluxAndTheIncrementalPermeabilitySetsTheInduct
     const TransformerDesign d = WorkedExample();
     CoreParameters p = WorkedParameters();
     p.muDelta = 500;
-    const SingleEndedFigures cautious = SingleEndedFiguresOf(d, p);
+    const SingleEndedFigures cautious = SingleEndedFiguresOf(d, p, {});
     EXPECT_NEAR(*cautious.gap.value, 0.251829, 1e-6);
     EXPECT_NEAR(*cautious.inductance1.value, 11.3861, 1e-4);
 
     // A small anode current still gets its gap.
     TransformerDesign small = WorkedExampleEntries();
     small.AnodeCurrent = 0.002;
-    const SingleEndedFigures s = SingleEndedFiguresOf(Calculated(small), WorkedParameters());
+    const SingleEndedFigures s = SingleEndedFiguresOf(Calculated(small), WorkedParameters(), {});
     ASSERT_TRUE(s.gap.value);
     EXPECT_GT(*s.gap.value, 0);
     EXPECT_NEAR(*s.dcFlux.value, *s.headroom.value, 1e-12);
@@ -155,7 +129,7 @@ TEST(SingleEnded, AGivenGapIsAnalysedInPlaceOfASizedOne)
     const TransformerDesign d = WorkedExample();
     CoreParameters p = WorkedParameters();
     p.givenGap = 0.1;
-    const SingleEndedFigures s = SingleEndedFiguresOf(d, p);
+    const SingleEndedFigures s = SingleEndedFiguresOf(d, p, {});
     EXPECT_EQ(*s.gap.value, 0.1);
     EXPECT_EQ(*s.spacer.value, 0.05);
     EXPECT_NEAR(*s.neededGap.value, 0.251829, 1e-6);
@@ -165,14 +139,14 @@ TEST(SingleEnded, AGivenGapIsAnalysedInPlaceOfASizedOne)
 
     // Without headroom a given gap is still worked through.
     p.bmax = 0.5;
-    const SingleEndedFigures saturated = SingleEndedFiguresOf(d, p);
+    const SingleEndedFigures saturated = SingleEndedFiguresOf(d, p, {});
     EXPECT_TRUE(std::holds_alternative<NoHeadroom>(saturated.neededGap.shortfall));
     EXPECT_NEAR(*saturated.peakFlux.value, 2.21647, 1e-5);
 
     // A refused given gap is not sized over.
     p = WorkedParameters();
     p.givenGapRefused = true;
-    const SingleEndedFigures none = SingleEndedFiguresOf(d, p);
+    const SingleEndedFigures none = SingleEndedFiguresOf(d, p, {});
     for (const Member m : {&SingleEndedFigures::gap, &SingleEndedFigures::spacer, &SingleEndedFigures::dcFlux,
                            &SingleEndedFigures::inductance1, &SingleEndedFigures::lowCutoff}) {
         ASSERT_FALSE((none.*m).value);
@@ -192,13 +166,13 @@ TEST(SingleEnded, PublishedDesignWithItsGivenGap)
     p.lm = 176.2;
     p.muDelta = 3000;
     p.givenGap = 0.35;
-    EXPECT_NEAR(*SingleEndedFiguresOf(d, p).inductance1.value, 9.97226, 1e-4);
+    EXPECT_NEAR(*SingleEndedFiguresOf(d, p, {}).inductance1.value, 9.97226, 1e-4);
 }
 
 // Each entry left out takes away exactly the figures that use it, each saying so.
 TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
 {
-    const std::vector<std::string> copper{"R1", "R2", "drop", "Ra'", "efficiency", "loss", "fн", "Ls", "fв"};
+    const std::vector<std::string> copper{"R1", "R2", "fн"};
     const std::vector<std::string> steel{"L1", "fн"};
     const struct {
         CoreEntry entry;
@@ -209,7 +183,7 @@ TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
         {CoreEntry::MagneticPathLength, &CoreParameters::lm, steel},
         {CoreEntry::Permeability, &CoreParameters::muDelta, steel},
         {CoreEntry::MaxFluxDensity, &CoreParameters::bmax, {"headroom", "gap", "spacer", "B=", "L1", "fн"}},
-        {CoreEntry::ValveResistance, &CoreParameters::ri, {"fн", "fв"}},
+        {CoreEntry::ValveResistance, &CoreParameters::ri, {"fн"}},
         {CoreEntry::InterWindingInsulation, &CoreParameters::c, copper},
         {CoreEntry::Interfaces, nullptr, copper},
     };
@@ -220,7 +194,7 @@ TEST(SingleEnded, EachFigureNeedsOnlyItsEntries)
             p.*c.parameter = std::nullopt;
         else
             p.k = std::nullopt;
-        const SingleEndedFigures s = SingleEndedFiguresOf(d, p);
+        const SingleEndedFigures s = SingleEndedFiguresOf(d, p, {});
         for (const Named& figure : kShownFigures) {
             const Figure& f = s.*figure.member;
             const bool expectMissing = std::find(c.missing.begin(), c.missing.end(), figure.name) != c.missing.end();
@@ -276,15 +250,13 @@ TEST(SingleEnded, BrokenRecordsAndExtremeEntriesLeaveFiguresOutRatherThanWrong)
     const TransformerDesign broken = Calculated(shortBobbin);
     {
         const FloatingPointTraps traps;
-        const SingleEndedFigures s = SingleEndedFiguresOf(broken, WorkedParameters());
+        const SingleEndedFigures s = SingleEndedFiguresOf(broken, WorkedParameters(), {});
         ExpectOnlyUsableFigures(s, "short bobbin");
-        for (const Member m : {&SingleEndedFigures::resistance1, &SingleEndedFigures::resistance2,
-                               &SingleEndedFigures::anodeLoadSeen, &SingleEndedFigures::leakageInductance,
-                               &SingleEndedFigures::lowCutoff, &SingleEndedFigures::highCutoff}) {
+        for (const Member m :
+             {&SingleEndedFigures::resistance1, &SingleEndedFigures::resistance2, &SingleEndedFigures::lowCutoff}) {
             ASSERT_FALSE((s.*m).value);
-            EXPECT_EQ(std::get<RecordValue>((s.*m).shortfall), RecordValue::BuildHeight1);
+            EXPECT_EQ(std::get<RecordValue>((s.*m).shortfall), RecordValue::WindingLength);
         }
-        EXPECT_EQ(std::get<RecordValue>(s.windingLength.shortfall), RecordValue::WindingLength);
         EXPECT_TRUE(s.inductance1.value);
     }
 
@@ -305,9 +277,9 @@ TEST(SingleEnded, BrokenRecordsAndExtremeEntriesLeaveFiguresOutRatherThanWrong)
     };
     for (const auto& c : cases) {
         const FloatingPointTraps traps;
-        ExpectOnlyUsableFigures(SingleEndedFiguresOf(c.design, c.parameters), c.what);
+        ExpectOnlyUsableFigures(SingleEndedFiguresOf(c.design, c.parameters, {}), c.what);
     }
-    const SingleEndedFigures tinyTongue = SingleEndedFiguresOf(WorkedExample(), cases[1].parameters);
+    const SingleEndedFigures tinyTongue = SingleEndedFiguresOf(WorkedExample(), cases[1].parameters, {});
     EXPECT_TRUE(std::holds_alternative<OutOfRange>(tinyTongue.resistance1.shortfall));
 }
 

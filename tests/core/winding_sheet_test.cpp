@@ -30,7 +30,8 @@ std::vector<std::string> CoreTexts(char separator, const char* interfaces)
 WindingSheet SheetOf(const TransformerDesign& d, const std::vector<std::string>& texts, char separator,
                      const std::string& name = {})
 {
-    return WindingSheetOf({d, texts, name, {2026, 3, 7}, "1.0.0"}, separator);
+    const DesignEntryTexts pages{{std::string(kCorePageKey), texts}};
+    return WindingSheetOf({d, pages, name, {2026, 3, 7}, "1.0.0"}, separator);
 }
 
 // Every line of the sheet as "caption: text", section by section.
@@ -67,19 +68,24 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
         std::vector<std::string> lines; // "caption: text", written with a comma
     } cases[] = {
         {"1",
-         {"Витков намотать: 2236", "Провод купить: 0,200 мм (R20), AWG 32 (0,202 мм)", "Витков в слое: 175",
-          "Слоёв: 13", "Полных слоёв: 12 по 175 вит.", "Последний слой: 136 вит.", "Витков намотать: 98",
-          "Провод купить: 0,630 мм (R20), AWG 22 (0,644 мм)", "Витков в слое: 62", "Слоёв: 2",
-          "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,126 мм",
-          "Индуктивность 1 об-ки L1: 15,6 Гн", "Нижняя частота −3 дБ fн: 12,6 Гц",
-          "Верхняя частота −3 дБ fв: 28,9 кГц"}},
+         {"Витков намотать: 2236", "Начало: анодный конец у каркаса",
+          "Провод купить: 0,200 мм (R20), AWG 32 (0,202 мм)", "Диаметр в изоляции: 0,239 мм", "Витков в слое: 171",
+          "Слоёв: 14", "Полных слоёв: 13 по 171 вит.", "Последний слой: 13 вит.", "Высота намотки: 4,17 мм",
+          "Изоляция между обмотками: 0,1 мм", "Витков намотать: 98",
+          "Провод купить: 0,630 мм (R20), AWG 22 (0,644 мм)", "Диаметр в изоляции: 0,704 мм", "Витков в слое: 58",
+          "Слоёв: 2", "Полных слоёв: 1 по 58 вит.", "Последний слой: 40 вит.", "Высота намотки: 1,53 мм",
+          "Для обеих об-ок: Поместятся: 7,30 мм из 15 мм: 49 %", "Прокладка (вырезать): 0,126 мм",
+          "Сопр. 1 об-ки R1 при 20 °C: 190 Ом", "Сопр. 1 об-ки R1 в работе: 228 Ом",
+          "Индуктивность 1 об-ки L1: 15,6 Гн", "Нижняя частота −3 дБ fн: 12,9 Гц",
+          "Индуктивность рассеяния Ls: 48,0 мГн", "Емкость 1 об-ки C1: 171 пФ",
+          "Верхняя частота −3 дБ fв: 21,5 кГц"}},
+        // Three sections, each from a new layer: 1118 turns of winding 1 on
+        // either side of winding 2.
         {"2",
-         {"Витков намотать: 2236", "Провод купить: 0,200 мм (R20), AWG 32 (0,202 мм)", "Витков в слое: 175",
-          "Слоёв: 13", "Полных слоёв: 12 по 175 вит.", "Последний слой: 136 вит.", "Секций: 3", "Витков намотать: 98",
-          "Провод купить: 0,630 мм (R20), AWG 22 (0,644 мм)", "Витков в слое: 62", "Слоёв: 2",
-          "Полных слоёв: 1 по 62 вит.", "Последний слой: 36 вит.", "Прокладка (вырезать): 0,126 мм",
-          "Индуктивность 1 об-ки L1: 15,6 Гн", "Нижняя частота −3 дБ fн: 12,6 Гц",
-          "Верхняя частота −3 дБ fв: 110 кГц"}},
+         {"Витков намотать: 1118", "Слоёв: 7", "Полных слоёв: 6 по 171 вит.", "Последний слой: 92 вит.",
+          "Высота намотки: 2,06 мм", "Секций: 3", "Витков намотать: 98", "Слоёв: 2", "Витков намотать: 1118",
+          "Слоёв: 7", "Для обеих об-ок: Поместятся: 7,35 мм из 15 мм: 49 %",
+          "Индуктивность рассеяния Ls: 12,2 мГн", "Верхняя частота −3 дБ fв: 85,1 кГц"}},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const auto& c : cases)
@@ -126,7 +132,7 @@ TEST(WindingSheet, TitleDateEntriesAndFooter)
     EXPECT_EQ(SheetOf(d, WorkedCoreTexts(','), ',').title, "Лист намотки: Без имени");
     EXPECT_TRUE(named.sketch.Drawn());
     ASSERT_TRUE(named.plot);
-    EXPECT_EQ(named.plotCaption, "Нижняя частота −3 дБ: 12,6 Гц, верхняя частота −3 дБ: 28,9 кГц");
+    EXPECT_EQ(named.plotCaption, "Нижняя частота −3 дБ: 12,9 Гц, верхняя частота −3 дБ: 21,5 кГц");
 }
 
 // Figures the builder acts on say which side they err on.
@@ -134,10 +140,12 @@ TEST(WindingSheet, FiguresToActOnSayWhichSideTheyErrOn)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     const WindingSheet sheet = SheetOf(d, WorkedCoreTexts(','), ',');
-    EXPECT_EQ(Find(sheet.winding[0], "Провод купить")->note, "не тоньше расчетного");
-    EXPECT_EQ(Find(sheet.winding[0], "Витков в слое")->note, "целых, округлено вниз из 175,546764899461");
+    EXPECT_EQ(Find(sheet.winding[0], "Провод купить")->note, "не тоньше расчетного 0,196 мм");
+    EXPECT_EQ(Find(sheet.winding[0], "Диаметр в изоляции")->note, "наибольший по IEC 60317-0-1, класс 2");
+    EXPECT_EQ(Find(sheet.winding[0], "Витков в слое")->note, "провод в изоляции, коэффициент укладки 1,05");
+    EXPECT_EQ(Find(sheet.winding[0], "Высота намотки")->note, "провод в изоляции и изоляция между слоями; не меньше");
     EXPECT_EQ(Find(sheet.core, "Прокладка (вырезать)")->note, "не тоньше; Ш- и I-пластины встык через прокладку");
-    EXPECT_EQ(Find(sheet.winding[0], "Для 1 об-ки")->note, "С каркасом 5,27 мм из 15,00 мм высоты окна: 35 %");
+    EXPECT_EQ(Find(sheet.winding.back(), "Для 1 об-ки")->note, "С каркасом 5,67 мм из 15 мм высоты окна");
 }
 
 // Without the page of the core filled in, the winding is all there and the
@@ -174,9 +182,8 @@ TEST(WindingSheet, FiguresNotFormedAreDashesWithTheirReason)
     TransformerDesign shortBobbin = WorkedExampleEntries();
     shortBobbin.BobbinLength = 7.2;
     const WindingSheet sheet = SheetOf(Calculated(shortBobbin), WorkedCoreTexts(','), ',');
-    EXPECT_EQ(Find(sheet.winding[0], "Витков в слое")->text, "0");
-    EXPECT_EQ(*Find(sheet.winding[0], "Последний слой"),
-              (SheetLine{"Последний слой", "—", "Не определяется: нужны целые витки и витки в слое"}));
+    EXPECT_EQ(*Find(sheet.winding[0], "Слоёв"), (SheetLine{"Слоёв", "—", "Не определяется: провод шире каркаса"}));
+    EXPECT_EQ(Find(sheet.winding.back(), "Для обеих об-ок")->text, "—");
 }
 
 } // namespace
