@@ -34,8 +34,8 @@ struct NoHeadroom {}; // the AC flux alone reaches the steel's limit
 
 // Why the wire as bought cannot be laid out.
 enum class WireShortfall {
-    NoStandardSize, // no R20 size is as thick as the computed diameter
-    NoEnamelData,   // the standard's table does not hold the size
+    NoStandardSize,  // no R20 size is as thick as the computed diameter
+    NoEnamelData,    // the standard's table does not hold the size
     WiderThanBobbin, // not one turn lies across the winding length
 };
 

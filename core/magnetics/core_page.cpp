@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "page_reasons.h"
 #include "figure_text.h"
 #include "formula_text.h"
 #include "number_text.h"
+#include "page_reasons.h"
 #include "significant_text.h"
 #include "symbols.h"
 #include "winding_page.h"

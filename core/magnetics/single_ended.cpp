@@ -72,9 +72,10 @@ void CopperFigures(SingleEndedFigures& s, const Inputs& in, const WoundFigures& 
 {
     s.resistance1 = wound.windings[Winding::First].resistance;
     s.resistance2 = wound.windings[Winding::Second].resistance;
-    s.reflectedLoad = Form({&s.resistance2, &in.rl, &in.n},
-                           {sym::kReflectedLoad, "({} + {}) ÷ {}²", {Of(sym::kResistance2, s.resistance2), in.orl, in.on}},
-                           [&] { return (X(s.resistance2) + X(in.rl)) / (X(in.n) * X(in.n)); });
+    s.reflectedLoad =
+        Form({&s.resistance2, &in.rl, &in.n},
+             {sym::kReflectedLoad, "({} + {}) ÷ {}²", {Of(sym::kResistance2, s.resistance2), in.orl, in.on}},
+             [&] { return (X(s.resistance2) + X(in.rl)) / (X(in.n) * X(in.n)); });
 }
 
 void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p)

@@ -205,14 +205,17 @@ ShownFigure Wording::Wire(Winding winding) const
     if (!w.boughtDiameter.value)
         return {std::string(kNoFigure), Reason(w.boughtDiameter.shortfall), Concern::None};
     const std::string computed =
-        std::string(sym::kWinding[winding].diameter) + " = " + WithUnit(Whole(winding == Winding::First ? d_.WireDiameter1 : d_.WireDiameter2), "мм");
-    std::string toolTip = std::string(ws.bought) + " = " + WithUnit(FixedText(*w.boughtDiameter.value, 3, separator_), "мм")
+        std::string(sym::kWinding[winding].diameter) + " = "
+        + WithUnit(Whole(winding == Winding::First ? d_.WireDiameter1 : d_.WireDiameter2), "мм");
+    std::string toolTip = std::string(ws.bought) + " = "
+                          + WithUnit(FixedText(*w.boughtDiameter.value, 3, separator_), "мм")
                           + ": наименьший провод ряда R20 не тоньше расчетного " + computed;
     if (!w.overallDiameter.value)
         return {WithUnit(FixedText(*w.boughtDiameter.value, 3, separator_), "мм") + ", в изоляции —",
                 toolTip + "\nВ изоляции: " + Reason(w.overallDiameter.shortfall), Concern::Caution};
     const std::string overall = WithUnit(FixedText(*w.overallDiameter.value, 3, separator_), "мм");
-    toolTip += "\n" + std::string(ws.overall) + " = " + overall + ": наибольший диаметр в изоляции по IEC 60317-0-1, класс "
+    toolTip += "\n" + std::string(ws.overall) + " = " + overall
+               + ": наибольший диаметр в изоляции по IEC 60317-0-1, класс "
                + Whole(*readings_[Index(WindingEntry::EnamelGrade)].value)
                + "\nСлои считаются по наибольшему диаметру: укладка не окажется плотнее расчетной";
     return {WithUnit(FixedText(*w.boughtDiameter.value, 3, separator_), "мм") + ", в изоляции " + overall,
@@ -284,8 +287,7 @@ std::string Wording::After(WindingResult which) const
         return "\n" + Line(s_.windingLength, "мм") + "\nОкруглено вниз: слой не вместит витка больше";
     case WindingResult::ColdResistance1:
     case WindingResult::ColdResistance2:
-        return "\nСредний виток: "
-               + Line(which == WindingResult::ColdResistance1 ? one.meanTurn : two.meanTurn, "мм")
+        return "\nСредний виток: " + Line(which == WindingResult::ColdResistance1 ? one.meanTurn : two.meanTurn, "мм")
                + "\nТолщина набора: " + Line(s_.stack, "мм")
                + "\nρ = 1/58 Ом·мм²/м: отожжённая медь при 20 °C; так покажет омметр на столе";
     case WindingResult::Resistance1:
@@ -315,7 +317,8 @@ ShownFigure Wording::HighCutoff() const
     std::string toolTip = "fв = " + shown
                           + ": по передаточной функции: лампа с ri, C1 от анода к сигнальной земле, R1 и Ls "
                             "последовательно к нагрузке Rн′";
-    toolTip += "\nБез емкости: " + WorkingLine(s_.highCutoffAlone.formula, Shown(*s_.highCutoffAlone.value, "кГц"), separator_);
+    toolTip += "\nБез емкости: "
+               + WorkingLine(s_.highCutoffAlone.formula, Shown(*s_.highCutoffAlone.value, "кГц"), separator_);
     if (s_.rise) {
         const std::string rise = "подъем " + WithUnit(SignificantText(s_.rise->gain, 2, separator_), "дБ") + " на "
                                  + Shown(s_.rise->frequency, "кГц");
@@ -354,8 +357,8 @@ ShownFigure Wording::Fits(Winding winding) const
     if (!w.build.value)
         return {std::string(kNoFigure), Reason(w.build.shortfall), Concern::None};
     const double height = HeightWithWall(d_.BobbinWall, {*w.layers.value, *w.build.value, 0});
-    const std::string with = "С каркасом " + ShownUp(height, "мм") + " из " + WithUnit(Whole(d_.WindowHeight), "мм")
-                             + " высоты окна";
+    const std::string with =
+        "С каркасом " + ShownUp(height, "мм") + " из " + WithUnit(Whole(d_.WindowHeight), "мм") + " высоты окна";
     if (!(height > d_.WindowHeight))
         return {"Поместится", with, Concern::None};
     return {"Не поместится: не хватает " + ShownUp(height - d_.WindowHeight, "мм"), with, Concern::Alarm};
@@ -449,8 +452,8 @@ PageView WorkWindingPage(const PageInput& input)
 
 } // namespace
 
-const PageDeclaration kWindingPage{kWindingPageKey, "Намотка", kEntries, kResults, kVerdicts, true, kReads,
-                                   &WorkWindingPage};
+const PageDeclaration kWindingPage{kWindingPageKey, "Намотка", kEntries, kResults,
+                                   kVerdicts,       true,      kReads,   &WorkWindingPage};
 
 WoundParameters ReadWoundParameters(const PageInput& input)
 {

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <cstddef>
+#include <map>
 #include <string_view>
 
 #include "calculation_entries.h"
@@ -12,13 +12,13 @@
 #include "number_text.h"
 #include "significant_text.h"
 #include "single_ended.h"
-#include "winding_page.h"
-#include "wound_windings.h"
 #include "sketch_figures.h"
 #include "standard_wire.h"
 #include "whole_numbers.h"
+#include "winding_page.h"
 #include "window_fill.h"
 #include "working.h"
+#include "wound_windings.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ void AddWire(SheetSection& section, const TransformerDesign& d, const WoundWindi
     section.lines.push_back({"Провод купить", StandardWireText(computed, separator),
                              "не тоньше расчетного " + WithUnit(SignificantText(computed, 3, separator), "мм")});
     if (w.overallDiameter.value)
-        section.lines.push_back({"Диаметр в изоляции", WithUnit(FixedText(*w.overallDiameter.value, 3, separator), "мм"),
+        section.lines.push_back({"Диаметр в изоляции",
+                                 WithUnit(FixedText(*w.overallDiameter.value, 3, separator), "мм"),
                                  "наибольший по IEC 60317-0-1, класс "
                                      + Whole(parameters.enamelGrade.value_or(kDefaultEnamelGrade), separator)});
     else
@@ -104,10 +105,10 @@ void AddLayers(SheetSection& section, const LayerLayout& l, const WoundParameter
                              "провод в изоляции, коэффициент укладки "
                                  + NumberToDisplayText(parameters.layFactor.value_or(kDefaultLayFactor), separator)});
     section.lines.push_back({"Слоёв", whole(l.layers), {}});
-    section.lines.push_back({"Полных слоёв",
-                             l.layers > 1 ? whole(l.layers - 1) + " по " + whole(l.turnsPerLayer) + " вит."
-                                          : std::string("нет"),
-                             {}});
+    section.lines.push_back(
+        {"Полных слоёв",
+         l.layers > 1 ? whole(l.layers - 1) + " по " + whole(l.turnsPerLayer) + " вит." : std::string("нет"),
+         {}});
     section.lines.push_back({"Последний слой", whole(l.lastLayer) + " вит.", {}});
 }
 
@@ -122,7 +123,8 @@ SheetSection SectionOf(const TransformerDesign& d, const WoundFigures& wound, co
                        const WoundSection& section, std::size_t number, char separator)
 {
     const bool split = wound.sections.size() > 2;
-    std::string title = (split ? "Секция " + std::to_string(number) + ": " : std::string()) + WindingTitle(section.winding);
+    std::string title =
+        (split ? "Секция " + std::to_string(number) + ": " : std::string()) + WindingTitle(section.winding);
     if (number == 1)
         title += ", наматывается первой";
     SheetSection out{std::move(title), {}};
@@ -153,14 +155,13 @@ SheetSection UnlaidOf(const TransformerDesign& d, const WoundFigures& wound, con
     SheetSection out{WindingTitle(winding) + (winding == Winding::First ? ", наматывается первой" : ""), {}};
     const Figure& turns = wound.windings[winding].turns;
     if (turns.value)
-        out.lines.push_back({"Витков намотать", Whole(*turns.value, separator),
-                             "ближайшее целое к "
-                                 + NumberToDisplayText(winding == Winding::First ? d.Turns1 : d.Turns2, separator)});
+        out.lines.push_back(
+            {"Витков намотать", Whole(*turns.value, separator),
+             "ближайшее целое к " + NumberToDisplayText(winding == Winding::First ? d.Turns1 : d.Turns2, separator)});
     else
         out.lines.push_back(Missing("Витков намотать", "Не определяется: число витков не больше 0"));
     AddWire(out, d, wound.windings[winding], winding, parameters, separator);
-    out.lines.push_back(
-        PageLine(view, kWindingPage, winding == Winding::First ? "Layers1" : "Layers2", "Слоёв"));
+    out.lines.push_back(PageLine(view, kWindingPage, winding == Winding::First ? "Layers1" : "Layers2", "Слоёв"));
     return out;
 }
 
@@ -171,8 +172,7 @@ WoundSide WoundSideOf(const SheetSource& source, const PageView& view, const She
     const std::map<std::string_view, PageView, std::less<>> worked;
     const PageInput input{&d, texts, separator, false, kSheetPages, worked};
     const WoundParameters parameters = ReadWoundParameters(input);
-    const WoundFigures wound =
-        WoundFiguresOf(d, ReadCoreParameters(input.TextsOf(kCorePage), separator), parameters);
+    const WoundFigures wound = WoundFiguresOf(d, ReadCoreParameters(input.TextsOf(kCorePage), separator), parameters);
 
     WoundSide side;
     const std::size_t interfaces = wound.sections.empty() ? 1 : wound.sections.size() - 1;
@@ -206,7 +206,8 @@ WoundSide WoundSideOf(const SheetSource& source, const PageView& view, const She
         const WoundWinding& w = wound.windings[winding];
         if (w.layers.value && w.build.value) {
             sketched.contents.windings[winding] = WindingStack{*w.layers.value, *w.build.value, 0};
-            sketched.fits[winding] = !(HeightWithWall(d.BobbinWall, *sketched.contents.windings[winding]) > d.WindowHeight);
+            sketched.fits[winding] =
+                !(HeightWithWall(d.BobbinWall, *sketched.contents.windings[winding]) > d.WindowHeight);
         }
     }
     side.sketch = SketchFiguresOf(sketched, separator);
@@ -251,8 +252,8 @@ CoreSide CoreSideOf(const SheetSource& source, const PageView& view, const PageV
     side.between = EntryOf(CoreEntry::InterWindingInsulation, texts, view, "Изоляция между обмотками", separator);
     side.core.push_back(EntryOf(CoreEntry::TongueWidth, texts, view, "Ширина среднего стержня a", separator));
     if (wound.stack.value)
-        side.core.push_back({"Толщина набора b", WithUnit(SignificantText(*wound.stack.value, 3, separator), "мм"),
-                             "b = 100 × S ÷ a"});
+        side.core.push_back(
+            {"Толщина набора b", WithUnit(SignificantText(*wound.stack.value, 3, separator), "мм"), "b = 100 × S ÷ a"});
     else
         side.core.push_back(Missing("Толщина набора b", "Не определяется без ширины среднего стержня"));
     side.core.push_back(

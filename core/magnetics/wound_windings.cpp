@@ -71,8 +71,8 @@ void WireOf(WoundWinding& w, const Checked& in, const TransformerDesign& d, Wind
         w.overallDiameter = w.boughtDiameter;
     else if (!in.grade.value)
         w.overallDiameter = in.grade;
-    else if (const std::optional<double> overall = EnamelledDiameter(
-                 *w.boughtDiameter.value, *in.grade.value == 1 ? EnamelGrade::One : EnamelGrade::Two))
+    else if (const std::optional<double> overall =
+                 EnamelledDiameter(*w.boughtDiameter.value, *in.grade.value == 1 ? EnamelGrade::One : EnamelGrade::Two))
         w.overallDiameter = {*overall, {}, {}};
     else
         w.overallDiameter = Missing(WireShortfall::NoEnamelData);
@@ -109,11 +109,13 @@ void LayOut(WoundFigures& s, const Checked& in)
         WoundWinding& w = s.windings[winding];
         const sym::WoundSymbols& ws = sym::kWound[winding];
         w.layers = Missing(OutOfRange{});
-        w.build = Missing(OutOfRange{},
-                          {sym::kWinding[winding].buildHeight,
-                           "{} × {} × {} + ({} − 1) × {}",
-                           {{ws.layers, 0}, Of(sym::kLayFactor, in.layFactor), Of(ws.overall, w.overallDiameter),
-                            {ws.layers, 0}, Of(sym::kLayerInsulation, in.layerInsulation)}});
+        w.build = Missing(OutOfRange{}, {sym::kWinding[winding].buildHeight,
+                                         "{} × {} × {} + ({} − 1) × {}",
+                                         {{ws.layers, 0},
+                                          Of(sym::kLayFactor, in.layFactor),
+                                          Of(ws.overall, w.overallDiameter),
+                                          {ws.layers, 0},
+                                          Of(sym::kLayerInsulation, in.layerInsulation)}});
         if (const Figure* missing = FirstMissing({&w.turnsPerLayer, &in.k, &in.layerInsulation})) {
             w.layers.shortfall = missing->shortfall;
             w.build.shortfall = missing->shortfall;
@@ -124,13 +126,13 @@ void LayOut(WoundFigures& s, const Checked& in)
 
     PerWinding<long long> layers{};
     PerWinding<Extended> build{};
-    for (const WindingSection& section : SectionsOf(static_cast<long long>(*one.turns.value),
-                                                    static_cast<long long>(*two.turns.value),
-                                                    static_cast<int>(*in.k.value))) {
+    for (const WindingSection& section :
+         SectionsOf(static_cast<long long>(*one.turns.value), static_cast<long long>(*two.turns.value),
+                    static_cast<int>(*in.k.value))) {
         const WoundWinding& w = s.windings[section.winding];
-        const std::optional<LayerLayout> layout = LayOutLayers(section.turns, *w.overallDiameter.value,
-                                                               *s.windingLength.value, *in.layFactor.value,
-                                                               *in.layerInsulation.value);
+        const std::optional<LayerLayout> layout =
+            LayOutLayers(section.turns, *w.overallDiameter.value, *s.windingLength.value, *in.layFactor.value,
+                         *in.layerInsulation.value);
         s.sections.push_back({section.winding, section.turns, layout});
         // More sections than a winding has turns leave one empty: nothing is wound there.
         if (layout) {
@@ -166,7 +168,8 @@ void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d)
     // height x above the bobbin is longer by 2 pi x for its rounded corners, so
     // a winding's mean turn is taken at the middle of its build. The stack in
     // mm from the area in cm²: 100 mm² to the cm².
-    s.stack = Form({&in.a, &in.area}, {sym::kStack, "100 × {} ÷ {}", {{sym::kCoreArea, d.CoreArea}, Of(sym::kTongueWidth, in.a)}},
+    s.stack = Form({&in.a, &in.area},
+                   {sym::kStack, "100 × {} ÷ {}", {{sym::kCoreArea, d.CoreArea}, Of(sym::kTongueWidth, in.a)}},
                    [&] { return 100 * X(in.area) / X(in.a); });
     const Operand oa = Of(sym::kTongueWidth, in.a);
     const Operand ob = Of(sym::kStack, s.stack);
@@ -175,48 +178,54 @@ void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d)
     const Operand oh2 = Of(r2.buildHeight, two.build);
     const Operand ok = Of(sym::kInterfaces, in.k);
     const Operand oc = Of(sym::kInterWindingInsulation, in.c);
-    const std::initializer_list<const Figure*> turnNeeds{&in.a, &in.c, &in.k, &s.stack, &in.wall, &one.build, &two.build};
+    const std::initializer_list<const Figure*> turnNeeds{&in.a,    &in.c,      &in.k,     &s.stack,
+                                                         &in.wall, &one.build, &two.build};
     const auto bobbinRound = [&] { return 2 * (X(in.a) + X(s.stack)) + 8 * X(in.wall); };
     if (in.k.value && *in.k.value >= 2) {
         // Sections spread over the whole build share one mean turn.
-        one.meanTurn = Form(turnNeeds,
-                            {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × ({} + {} + {} × {})", {oa, ob, owall, oh1, oh2, ok, oc}},
-                            [&] { return bobbinRound() + kPi * (X(one.build) + X(two.build) + X(in.k) * X(in.c)); });
+        one.meanTurn = Form(
+            turnNeeds,
+            {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × ({} + {} + {} × {})", {oa, ob, owall, oh1, oh2, ok, oc}},
+            [&] { return bobbinRound() + kPi * (X(one.build) + X(two.build) + X(in.k) * X(in.c)); });
         two.meanTurn = one.meanTurn;
         two.meanTurn.formula.name = sym::kMeanTurn2;
     } else {
         one.meanTurn = Form(turnNeeds, {sym::kMeanTurn1, "2 × ({} + {}) + 8 × {} + π × {}", {oa, ob, owall, oh1}},
                             [&] { return bobbinRound() + kPi * X(one.build); });
-        two.meanTurn = Form(turnNeeds,
-                            {sym::kMeanTurn2, "2 × ({} + {}) + 8 × {} + 2 × π × ({} + {}) + π × {}", {oa, ob, owall, oh1, oc, oh2}},
-                            [&] { return bobbinRound() + 2 * kPi * (X(one.build) + X(in.c)) + kPi * X(two.build); });
+        two.meanTurn = Form(
+            turnNeeds,
+            {sym::kMeanTurn2, "2 × ({} + {}) + 8 × {} + 2 × π × ({} + {}) + π × {}", {oa, ob, owall, oh1, oc, oh2}},
+            [&] { return bobbinRound() + 2 * kPi * (X(one.build) + X(in.c)) + kPi * X(two.build); });
     }
-    s.meanTurn = Form({&one.meanTurn, &two.meanTurn},
-                      {sym::kMeanTurn, "({} + {}) ÷ 2", {Of(sym::kMeanTurn1, one.meanTurn), Of(sym::kMeanTurn2, two.meanTurn)}},
-                      [&] { return (X(one.meanTurn) + X(two.meanTurn)) / 2; });
+    s.meanTurn =
+        Form({&one.meanTurn, &two.meanTurn},
+             {sym::kMeanTurn, "({} + {}) ÷ 2", {Of(sym::kMeanTurn1, one.meanTurn), Of(sym::kMeanTurn2, two.meanTurn)}},
+             [&] { return (X(one.meanTurn) + X(two.meanTurn)) / 2; });
 
     for (const Winding winding : kWindings) {
         WoundWinding& w = s.windings[winding];
         const sym::WoundSymbols& ws = sym::kWound[winding];
         const std::string_view meanTurn = winding == Winding::First ? sym::kMeanTurn1 : sym::kMeanTurn2;
         // Turns times the mean turn in mm, over 1000 for metres.
-        w.coldResistance = Form({&w.meanTurn, &w.turns, &w.boughtDiameter},
-                                {ws.coldResistance,
-                                 "{} × {} × {} ÷ 1000 ÷ (π × {}² ÷ 4)",
-                                 {kResistivityWritten, Of(ws.turns, w.turns), Of(meanTurn, w.meanTurn), Of(ws.bought, w.boughtDiameter)}},
-                                [&] {
-                                    const Extended section = kPi * X(w.boughtDiameter) * X(w.boughtDiameter) / 4;
-                                    return X(w.turns) * X(w.meanTurn) / 1000 / section / kCopperConductivity;
-                                });
-        w.resistance = Form({&w.coldResistance, &in.temperature},
-                            {winding == Winding::First ? sym::kResistance1 : sym::kResistance2,
-                             "{} × (1 + {} × ({} − 20))",
-                             {Of(ws.coldResistance, w.coldResistance), Constant(kCopperTemperatureCoefficient),
-                              Of(sym::kWorkingTemperature, in.temperature)}},
-                            [&] {
-                                return X(w.coldResistance)
-                                       * (1 + static_cast<Extended>(kCopperTemperatureCoefficient) * (X(in.temperature) - 20));
-                            });
+        w.coldResistance = Form(
+            {&w.meanTurn, &w.turns, &w.boughtDiameter},
+            {ws.coldResistance,
+             "{} × {} × {} ÷ 1000 ÷ (π × {}² ÷ 4)",
+             {kResistivityWritten, Of(ws.turns, w.turns), Of(meanTurn, w.meanTurn), Of(ws.bought, w.boughtDiameter)}},
+            [&] {
+                const Extended section = kPi * X(w.boughtDiameter) * X(w.boughtDiameter) / 4;
+                return X(w.turns) * X(w.meanTurn) / 1000 / section / kCopperConductivity;
+            });
+        w.resistance =
+            Form({&w.coldResistance, &in.temperature},
+                 {winding == Winding::First ? sym::kResistance1 : sym::kResistance2,
+                  "{} × (1 + {} × ({} − 20))",
+                  {Of(ws.coldResistance, w.coldResistance), Constant(kCopperTemperatureCoefficient),
+                   Of(sym::kWorkingTemperature, in.temperature)}},
+                 [&] {
+                     return X(w.coldResistance)
+                            * (1 + static_cast<Extended>(kCopperTemperatureCoefficient) * (X(in.temperature) - 20));
+                 });
     }
 
     const Operand or1 = Of(sym::kResistance1, one.resistance);
@@ -227,13 +236,13 @@ void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d)
                    [&] { return X(in.ia) * X(one.resistance); });
     s.reflectedLoad = Form({&two.resistance, &in.rl, &in.n}, {sym::kReflectedLoad, "({} + {}) ÷ {}²", {or2, orl, on}},
                            [&] { return (X(two.resistance) + X(in.rl)) / (X(in.n) * X(in.n)); });
-    s.anodeLoadSeen = Form({&one.resistance, &s.reflectedLoad},
-                           {sym::kAnodeLoadSeen, "{} + ({} + {}) ÷ {}²", {or1, or2, orl, on}},
-                           [&] { return X(one.resistance) + X(s.reflectedLoad); });
-    s.efficiency = Form(
-        {&one.resistance, &two.resistance, &in.rl, &in.n},
-        {sym::kEfficiency, "{} ÷ ({} + {} + {}² × {}) × 100", {orl, orl, or2, on, or1}},
-        [&] { return X(in.rl) / (X(in.rl) + X(two.resistance) + X(in.n) * X(in.n) * X(one.resistance)) * 100; });
+    s.anodeLoadSeen =
+        Form({&one.resistance, &s.reflectedLoad}, {sym::kAnodeLoadSeen, "{} + ({} + {}) ÷ {}²", {or1, or2, orl, on}},
+             [&] { return X(one.resistance) + X(s.reflectedLoad); });
+    s.efficiency =
+        Form({&one.resistance, &two.resistance, &in.rl, &in.n},
+             {sym::kEfficiency, "{} ÷ ({} + {} + {}² × {}) × 100", {orl, orl, or2, on, or1}},
+             [&] { return X(in.rl) / (X(in.rl) + X(two.resistance) + X(in.n) * X(in.n) * X(one.resistance)) * 100; });
     const Formula copperLoss{sym::kCopperLoss, "−10 × lg({} ÷ 100)", {Of(sym::kEfficiency, s.efficiency)}};
     if (s.efficiency.value)
         s.copperLoss = StoredOrZero(-10 * Log10(X(s.efficiency) / 100), copperLoss);
@@ -249,20 +258,23 @@ void CapacitanceOf(WoundFigures& s, const Checked& in)
     const sym::WoundSymbols& ws = sym::kWound[Winding::First];
     const Operand oku = Of(sym::kLayFactor, in.layFactor);
     const Operand od = Of(ws.overall, one.overallDiameter);
-    s.effectiveGap = Form({&one.overallDiameter, &in.layFactor, &in.layerInsulation},
-                          {sym::kEffectiveGap,
-                           "({} × {} + {}) − {} × {} + {} × {} × {}",
-                           {oku, od, Of(sym::kLayerInsulation, in.layerInsulation), Constant(1.15), od, Constant(0.26), oku, od}},
-                          [&] {
-                              const Extended d = X(one.overallDiameter);
-                              return (X(in.layFactor) * d + X(in.layerInsulation)) - static_cast<Extended>(1.15) * d
-                                     + static_cast<Extended>(0.26) * X(in.layFactor) * d;
-                          });
+    s.effectiveGap =
+        Form({&one.overallDiameter, &in.layFactor, &in.layerInsulation},
+             {sym::kEffectiveGap,
+              "({} × {} + {}) − {} × {} + {} × {} × {}",
+              {oku, od, Of(sym::kLayerInsulation, in.layerInsulation), Constant(1.15), od, Constant(0.26), oku, od}},
+             [&] {
+                 const Extended d = X(one.overallDiameter);
+                 return (X(in.layFactor) * d + X(in.layerInsulation)) - static_cast<Extended>(1.15) * d
+                        + static_cast<Extended>(0.26) * X(in.layFactor) * d;
+             });
     s.layerCapacitance = Form({&s.effectiveGap, &one.meanTurn, &s.windingLength},
                               {sym::kLayerCapacitance,
                                "{} × {} × {} × {} ÷ {}",
-                               {{sym::kEpsilon0, kEpsilon0}, Constant(kInsulationPermittivity),
-                                Of(sym::kMeanTurn1, one.meanTurn), Of(sym::kWindingLength, s.windingLength),
+                               {{sym::kEpsilon0, kEpsilon0},
+                                Constant(kInsulationPermittivity),
+                                Of(sym::kMeanTurn1, one.meanTurn),
+                                Of(sym::kWindingLength, s.windingLength),
                                 Of(sym::kEffectiveGap, s.effectiveGap)}},
                               [&] {
                                   return static_cast<Extended>(kEpsilon0) * kInsulationPermittivity * X(one.meanTurn)
@@ -271,7 +283,8 @@ void CapacitanceOf(WoundFigures& s, const Checked& in)
     // Wound back and forth, the voltage between two adjacent layers grows from
     // nothing at one end to two layers' worth at the other.
     const Operand olayers = Of(ws.layers, one.layers);
-    const Formula capacitance{sym::kCapacitance1, "4 ÷ 3 × {} × ({} − 1) ÷ {}²",
+    const Formula capacitance{sym::kCapacitance1,
+                              "4 ÷ 3 × {} × ({} − 1) ÷ {}²",
                               {Of(sym::kLayerCapacitance, s.layerCapacitance), olayers, olayers}};
     if (const Figure* missing = FirstMissing({&s.layerCapacitance, &one.layers}))
         s.capacitance1 = Missing(missing->shortfall, capacitance);
@@ -288,28 +301,25 @@ void HighFrequencyOf(WoundFigures& s, const Checked& in, const CoreParameters& p
     const Operand ow1 = Of(sym::kWound[Winding::First].turns, one.turns);
     // μ0 in H/m times mm × mm ÷ mm leaves H per thousand, the mH shown; Ω over
     // mH below gives kHz. Each interface carries 1/k of the ampere-turns.
-    s.leakageInductance = Form({&s.meanTurn, &s.windingLength, &one.turns, &in.k, &in.c, &one.build,
-                                &s.windings[Winding::Second].build},
-                               {sym::kLeakageInductance,
-                                "{} × {}² × {} × ({} × {} + ({} + {}) ÷ 3) ÷ ({}² × {})",
-                                {kMu0Written, ow1, Of(sym::kMeanTurn, s.meanTurn), Of(sym::kInterfaces, in.k),
-                                 Of(sym::kInterWindingInsulation, in.c),
-                                 Of(sym::kWinding[Winding::First].buildHeight, one.build),
-                                 Of(sym::kWinding[Winding::Second].buildHeight, s.windings[Winding::Second].build),
-                                 Of(sym::kInterfaces, in.k), Of(sym::kWindingLength, s.windingLength)}},
-                               [&] {
-                                   const Extended spread =
-                                       X(in.k) * X(in.c) + (X(one.build) + X(s.windings[Winding::Second].build)) / 3;
-                                   return kMu0 * X(one.turns) * X(one.turns) * X(s.meanTurn) * spread
-                                          / (X(in.k) * X(in.k) * X(s.windingLength));
-                               });
-    s.highCutoffAlone =
-        Form({&s.leakageInductance, &ri, &s.anodeLoadSeen},
-             {sym::kHighCutoff,
-              "({} + {}) ÷ (2 × π × {})",
-              {Of(sym::kValveResistance, ri), Of(sym::kAnodeLoadSeen, s.anodeLoadSeen),
-               Of(sym::kLeakageInductance, s.leakageInductance)}},
-             [&] { return (X(ri) + X(s.anodeLoadSeen)) / (2 * kPi * X(s.leakageInductance)); });
+    s.leakageInductance =
+        Form({&s.meanTurn, &s.windingLength, &one.turns, &in.k, &in.c, &one.build, &s.windings[Winding::Second].build},
+             {sym::kLeakageInductance,
+              "{} × {}² × {} × ({} × {} + ({} + {}) ÷ 3) ÷ ({}² × {})",
+              {kMu0Written, ow1, Of(sym::kMeanTurn, s.meanTurn), Of(sym::kInterfaces, in.k),
+               Of(sym::kInterWindingInsulation, in.c), Of(sym::kWinding[Winding::First].buildHeight, one.build),
+               Of(sym::kWinding[Winding::Second].buildHeight, s.windings[Winding::Second].build),
+               Of(sym::kInterfaces, in.k), Of(sym::kWindingLength, s.windingLength)}},
+             [&] {
+                 const Extended spread = X(in.k) * X(in.c) + (X(one.build) + X(s.windings[Winding::Second].build)) / 3;
+                 return kMu0 * X(one.turns) * X(one.turns) * X(s.meanTurn) * spread
+                        / (X(in.k) * X(in.k) * X(s.windingLength));
+             });
+    s.highCutoffAlone = Form({&s.leakageInductance, &ri, &s.anodeLoadSeen},
+                             {sym::kHighCutoff,
+                              "({} + {}) ÷ (2 × π × {})",
+                              {Of(sym::kValveResistance, ri), Of(sym::kAnodeLoadSeen, s.anodeLoadSeen),
+                               Of(sym::kLeakageInductance, s.leakageInductance)}},
+                             [&] { return (X(ri) + X(s.anodeLoadSeen)) / (2 * kPi * X(s.leakageInductance)); });
     if (const Figure* missing = FirstMissing({&s.highCutoffAlone, &s.capacitance1})) {
         s.highCutoff = Missing(missing->shortfall);
         return;

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core_parameters.h"
 #include "figure.h"
 #include "layer_layout.h"
-#include "core_parameters.h"
 #include "transformer_design.h"
 #include "winding.h"
 
@@ -79,16 +79,15 @@ struct WoundFigures {
     Figure efficiency;    // per cent
     Figure copperLoss;    // dB, 0 or more
     Figure leakageInductance;
-    Figure effectiveGap;      // mm, between adjacent layers of winding 1
-    Figure layerCapacitance;  // pF, between two adjacent layers of winding 1
-    Figure capacitance1;      // pF, winding 1's own, wound back and forth
-    Figure highCutoffAlone;   // kHz, with the leakage alone
-    Figure highCutoff;        // kHz, with the capacitance too
+    Figure effectiveGap;              // mm, between adjacent layers of winding 1
+    Figure layerCapacitance;          // pF, between two adjacent layers of winding 1
+    Figure capacitance1;              // pF, winding 1's own, wound back and forth
+    Figure highCutoffAlone;           // kHz, with the leakage alone
+    Figure highCutoff;                // kHz, with the capacitance too
     std::optional<ResponseRise> rise; // with the high cutoff, where the response rises first
 };
 
 // bw = Lк − 2 × (δк + 2): the bobbin's length less its cheeks and clearance.
 Formula WindingLengthFormula(const TransformerDesign& design);
 
-WoundFigures WoundFiguresOf(const TransformerDesign& design, const CoreParameters& core,
-                            const WoundParameters& wound);
+WoundFigures WoundFiguresOf(const TransformerDesign& design, const CoreParameters& core, const WoundParameters& wound);

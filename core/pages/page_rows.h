@@ -19,11 +19,11 @@ struct EntryRow {
     std::string_view key; // the entry's name in a saved design
     std::string_view caption, unit, symbol;
     EntryRange range;
-    std::optional<double> placeholder; // shown greyed while the entry is empty; none where empty is the usual
-    std::string_view request;          // the figures' words while the entry is empty
-    std::string_view refused;          // the figures' words when it is refused, before the reason
-    std::string_view hint;             // the entry's tooltip, its decimals written with a comma; often empty
-    std::string_view absent;           // another page's words while the entry is empty: "не задана …"
+    std::optional<double> placeholder;     // shown greyed while the entry is empty; none where empty is the usual
+    std::string_view request;              // the figures' words while the entry is empty
+    std::string_view refused;              // the figures' words when it is refused, before the reason
+    std::string_view hint;                 // the entry's tooltip, its decimals written with a comma; often empty
+    std::string_view absent;               // another page's words while the entry is empty: "не задана …"
     bool placeholderUsedWhenEmpty = false; // the entry is read as its placeholder while empty
 };
 

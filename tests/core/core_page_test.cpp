@@ -43,12 +43,8 @@ TEST(CorePage, WorkedExampleTexts)
         CoreResult which;
         const char* text;
     } results[] = {
-        {CoreResult::AcFlux, "0,531 Тл"},
-        {CoreResult::DcFlux, "0,669 Тл"},
-        {CoreResult::Gap, "0,252 мм"},
-        {CoreResult::Spacer, "0,126 мм"},
-        {CoreResult::Inductance1, "15,6 Гн"},
-        {CoreResult::LowCutoff, "12,9 Гц"},
+        {CoreResult::AcFlux, "0,531 Тл"}, {CoreResult::DcFlux, "0,669 Тл"},     {CoreResult::Gap, "0,252 мм"},
+        {CoreResult::Spacer, "0,126 мм"}, {CoreResult::Inductance1, "15,6 Гн"}, {CoreResult::LowCutoff, "12,9 Гц"},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {

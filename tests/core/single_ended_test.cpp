@@ -12,9 +12,9 @@
 
 #include "calculation.h"
 #include "single_ended.h"
-#include "wound_windings.h"
 #include "worked_core_example.h"
 #include "worked_example.h"
+#include "wound_windings.h"
 
 namespace {
 
@@ -49,14 +49,10 @@ struct Named {
 };
 
 const std::vector<Named> kShownFigures{
-    {"R1", &SingleEndedFigures::resistance1},
-    {"R2", &SingleEndedFigures::resistance2},
-    {"B~", &SingleEndedFigures::acFlux},
-    {"headroom", &SingleEndedFigures::headroom},
-    {"gap", &SingleEndedFigures::gap},
-    {"spacer", &SingleEndedFigures::spacer},
-    {"B=", &SingleEndedFigures::dcFlux},
-    {"L1", &SingleEndedFigures::inductance1},
+    {"R1", &SingleEndedFigures::resistance1}, {"R2", &SingleEndedFigures::resistance2},
+    {"B~", &SingleEndedFigures::acFlux},      {"headroom", &SingleEndedFigures::headroom},
+    {"gap", &SingleEndedFigures::gap},        {"spacer", &SingleEndedFigures::spacer},
+    {"B=", &SingleEndedFigures::dcFlux},      {"L1", &SingleEndedFigures::inductance1},
     {"fн", &SingleEndedFigures::lowCutoff},
 };
 
@@ -69,14 +65,10 @@ TEST(SingleEnded, WorkedExample)
         double expected;
     } cases[] = {
         // The windings as wound, warm: 190.304 and 0.940911 at 20 °C, times 1 + 0.00393 × 50.
-        {&SingleEndedFigures::resistance1, 227.6988},
-        {&SingleEndedFigures::resistance2, 1.125800},
-        {&SingleEndedFigures::acFlux, 0.530516},
-        {&SingleEndedFigures::headroom, 0.669484},
-        {&SingleEndedFigures::gap, 0.251829},
-        {&SingleEndedFigures::spacer, 0.125915},
-        {&SingleEndedFigures::dcFlux, 0.669484},
-        {&SingleEndedFigures::inductance1, 15.6365},
+        {&SingleEndedFigures::resistance1, 227.6988}, {&SingleEndedFigures::resistance2, 1.125800},
+        {&SingleEndedFigures::acFlux, 0.530516},      {&SingleEndedFigures::headroom, 0.669484},
+        {&SingleEndedFigures::gap, 0.251829},         {&SingleEndedFigures::spacer, 0.125915},
+        {&SingleEndedFigures::dcFlux, 0.669484},      {&SingleEndedFigures::inductance1, 15.6365},
         {&SingleEndedFigures::lowCutoff, 12.8686},
     };
     for (const auto& c : cases) {
