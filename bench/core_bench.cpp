@@ -98,6 +98,20 @@ void BM_WorkCorePage(benchmark::State& state)
 }
 BENCHMARK(BM_WorkCorePage);
 
+// A full calculation as the window makes one: the first page, then every
+// declared page after those it reads, each with its defaults.
+void BM_CalculateWithAllPages(benchmark::State& state)
+{
+    Silent observer;
+    const DesignEntryTexts texts{{std::string(kCorePageKey), WorkedCoreTexts(',')}};
+    for (auto _ : state) {
+        TransformerDesign d = WorkedExample();
+        CalculateDesign(d, observer);
+        benchmark::DoNotOptimize(WorkPages(DeclaredPages(), &d, texts, ',', false));
+    }
+}
+BENCHMARK(BM_CalculateWithAllPages);
+
 class InTempDir {
 public:
     InTempDir()

@@ -137,7 +137,7 @@ void LayOut(WoundFigures& s, const Checked& in)
         // More sections than a winding has turns leave one empty: nothing is wound there.
         if (layout) {
             layers[section.winding] += layout->layers;
-            build[section.winding] += layout->build;
+            build[section.winding] = build[section.winding] + layout->build;
         }
     }
     for (const Winding winding : kWindings) {

@@ -90,4 +90,4 @@ struct WoundFigures {
 // bw = Lк − 2 × (δк + 2): the bobbin's length less its cheeks and clearance.
 Formula WindingLengthFormula(const TransformerDesign& design);
 
-WoundFigures WoundFiguresOf(const TransformerDesign& design, const CoreParameters& core, const WoundParameters& wound);
+WoundFigures WoundFiguresOf(const TransformerDesign& d, const CoreParameters& p, const WoundParameters& w);
