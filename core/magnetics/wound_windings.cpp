@@ -79,7 +79,14 @@ void WireOf(WoundWinding& w, const Checked& in, const TransformerDesign& d, Wind
 
     const double turns = winding == Winding::First ? d.Turns1 : d.Turns2;
     const RecordValue which = winding == Winding::First ? RecordValue::Turns1 : RecordValue::Turns2;
-    w.turns = std::isfinite(turns) && std::round(turns) >= 1 ? Figure{std::round(turns), {}, {}} : Missing(which);
+    // Whole turns are counted exactly up to 2^53, far beyond any winding.
+    constexpr double kMostTurns = 9007199254740992.0;
+    if (!std::isfinite(turns) || std::round(turns) < 1)
+        w.turns = Missing(which);
+    else if (std::round(turns) > kMostTurns)
+        w.turns = Missing(OutOfRange{});
+    else
+        w.turns = {std::round(turns), {}, {}};
 }
 
 // Every section laid out, each from a new layer; the windings' layers and

@@ -315,6 +315,10 @@ TEST(WindingPage, WireBeyondTheTablesIsNamed)
                                           .boughtDiameter.shortfall),
               WireShortfall::NoStandardSize);
     d = Calculated(WorkedExampleEntries());
+    d.Turns1 = 1e300; // more turns than can be counted one by one
+    EXPECT_TRUE(std::holds_alternative<OutOfRange>(
+        WoundFiguresOf(d, ReadCoreParameters(WorkedCoreTexts(','), ','), {}).windings[Winding::First].turns.shortfall));
+    d = Calculated(WorkedExampleEntries());
     d.BobbinLength = 7.2; // 0,2 mm between the cheeks
     const PageView narrow = WindingView(d, WorkedCoreTexts(','));
     EXPECT_EQ(ResultOf(narrow, WindingResult::TurnsPerLayer1).toolTip, "Не определяется: провод шире каркаса");
