@@ -57,12 +57,14 @@ void CalculateCommand(benchmark::State& state)
     for (std::size_t i = 0; i < entries.size(); ++i)
         window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(QString::fromStdString(entries[i]));
     auto* view = window.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
-    // With the page of the core shown and filled, each command computes it too.
+    // With every declared page built, each shown once, and the core filled,
+    // each command works them too, the frequency plot among them.
     if (state.range(0) != 0) {
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-        for (int tab = 0; tab < tabs->count(); ++tab)
-            if (tabs->tabText(tab) == QString::fromUtf8(kCorePage.title.data(), qsizetype(kCorePage.title.size())))
-                tabs->setCurrentIndex(tab);
+        for (const PageDeclaration* page : DeclaredPages())
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                if (tabs->tabText(tab) == QString::fromUtf8(page->title.data(), qsizetype(page->title.size())))
+                    tabs->setCurrentIndex(tab);
         const std::vector<std::string> core = WorkedCoreTexts(',');
         for (std::size_t i = 0; i < kCorePage.entries.size(); ++i) {
             const std::string_view key = kCorePage.entries[i].key;

@@ -82,11 +82,11 @@ std::string EntryFieldName(std::string_view caption, std::string_view unit)
     return name;
 }
 
-std::string EmptyEntryWords(std::string_view example, std::string_view note)
+std::string EmptyEntryWords(std::string_view placeholder, EmptyFieldShows shows, std::string_view note)
 {
     std::string words = "пусто";
-    if (!example.empty())
-        words += ", например " + std::string(example);
+    if (!placeholder.empty())
+        words += (shows == EmptyFieldShows::ValueUsed ? ", используется " : ", например ") + std::string(placeholder);
     if (!note.empty()) {
         EndSentence(words);
         words += ' ' + std::string(note);

@@ -34,9 +34,14 @@ std::string TurnedVerdictWords(std::vector<std::string>& lastSaid, const PageDec
 // An entry field's name: its caption and its unit, "Длина каркаса, мм".
 std::string EntryFieldName(std::string_view caption, std::string_view unit);
 
-// What is said of an empty field after its name: that it is empty, the
-// example of what to type when it has one, and then its note, if any.
-std::string EmptyEntryWords(std::string_view example, std::string_view note);
+// What an empty field's greyed text stands for: an example of what to type,
+// or the value the page takes while the field is left empty.
+enum class EmptyFieldShows { Example, ValueUsed };
+
+// What is said of an empty field after its name: that it is empty, its greyed
+// text when it has one, as an example or as the value used, and then its
+// note, if any.
+std::string EmptyEntryWords(std::string_view placeholder, EmptyFieldShows shows, std::string_view note);
 
 // Said once after a calculation that ran all of its steps: the turns to wind
 // of both windings, then each verdict row as the window shows it.

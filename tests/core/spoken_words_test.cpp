@@ -35,10 +35,22 @@ TEST(SpokenWords, RowsAndFieldNames)
     for (const auto& c : fields)
         EXPECT_EQ(EntryFieldName(c.caption, c.unit), c.name);
 
-    EXPECT_EQ(EmptyEntryWords("1000", ""), "пусто, например 1000");
-    EXPECT_EQ(EmptyEntryWords("", ""), "пусто");
-    EXPECT_EQ(EmptyEntryWords("", "Не принято: в расчете использовано прежнее значение 0"),
-              "пусто. Не принято: в расчете использовано прежнее значение 0");
+    using enum EmptyFieldShows;
+    const struct {
+        const char* placeholder;
+        EmptyFieldShows shows;
+        const char *note, *words;
+    } empties[] = {
+        {"1000", Example, "", "пусто, например 1000"},
+        {"1,05", ValueUsed, "", "пусто, используется 1,05"},
+        {"", ValueUsed, "", "пусто"},
+        {"", Example, "Не принято: в расчете использовано прежнее значение 0",
+         "пусто. Не принято: в расчете использовано прежнее значение 0"},
+        {"70", ValueUsed, "Медь теплее — сопротивление больше",
+         "пусто, используется 70. Медь теплее — сопротивление больше"},
+    };
+    for (const auto& c : empties)
+        EXPECT_EQ(EmptyEntryWords(c.placeholder, c.shows, c.note), c.words) << c.placeholder << ' ' << c.note;
 }
 
 TEST(SpokenWords, SummaryWindsWholeTurnsAndEndsEachVerdictOnce)

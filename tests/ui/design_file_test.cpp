@@ -111,6 +111,11 @@ const QString kWorkedExampleFile = QStringLiteral(R"({
         "InterWindingInsulation": "0,1",
         "Interfaces": "1",
         "GivenGap": ""
+    },
+    "winding": {
+        "EnamelGrade": "",
+        "LayFactor": "",
+        "WorkingTemperature": ""
     }
 }
 )");

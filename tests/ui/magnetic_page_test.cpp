@@ -1,11 +1,8 @@
 #include <QAccessible>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 
 #include "core_page.h"
 #include "declared_page.h"
-#include "frequency_plot.h"
 #include "spoken_words.h"
 #include "ui_test_support.h"
 #include "verdict_colour.h"
@@ -141,7 +138,6 @@ private slots:
     void newCalculationKeepsTheEntries();
     void givenGapIsAnalysed();
     void changedFirstPageIsToldAboveTheFigures();
-    void scrollsWhenTooSmall();
 };
 
 void MagneticPageTest::builtOnlyWhenFirstShown()
@@ -149,8 +145,13 @@ void MagneticPageTest::builtOnlyWhenFirstShown()
     WindowUnderTest t;
     QCOMPARE(t.window->BuiltPage(kCorePage), nullptr);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->tabText(2), QStringLiteral("Магнитопровод"));
+    // Back from page 1 wraps round to the last page, which leaves this one unbuilt.
     t.edit(3)->setFocus();
     QTest::keyClick(t.edit(3), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 3);
+    QCOMPARE(t.window->BuiltPage(kCorePage), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EnamelGrade"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(t.control<QTabWidget>("PageControl1")->currentIndex(), 2);
     QVERIFY(t.window->BuiltPage(kCorePage) != nullptr);
     // The focus lands once the page is shown, a turn of the event loop later.
@@ -181,22 +182,15 @@ void MagneticPageTest::filledAfterCalculate()
     const PageView view = CoreView(t, page);
     QCOMPARE(Texts(labels), ViewTexts(view));
     // A few of them as the builder reads them.
-    QCOMPARE(labels[At(CoreResult::Resistance1)]->text(), QStringLiteral("194 Ом"));
-    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0") + symbol + QStringLiteral("252 мм"));
+    const QString gap = QStringLiteral("0") + symbol + QStringLiteral("252 мм");
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), gap);
     QCOMPARE(labels[At(CoreResult::Inductance1)]->text(), QStringLiteral("15") + symbol + QStringLiteral("6 Гн"));
     QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Не насыщается"));
     QCOMPARE(labels[At(CoreVerdict::Inductance)]->text(), QStringLiteral("Достаточна"));
-    QCOMPARE(labels[At(CoreResult::Resistance1)]->toolTip(),
-             QString::fromStdString(view.results[RowIndex(kCorePage.results, "Resistance1")].toolTip));
-    QCOMPARE(labels[At(CoreResult::Resistance1)]->accessibleName(), QStringLiteral("Сопр. 1 об-ки: 194 Ом"));
+    QCOMPARE(labels[At(CoreResult::Gap)]->toolTip(),
+             QString::fromStdString(view.results[RowIndex(kCorePage.results, "Gap")].toolTip));
+    QCOMPARE(labels[At(CoreResult::Gap)]->accessibleName(), QStringLiteral("Немагнитный зазор: ") + gap);
     QVERIFY(!NoticeOf(page) || !NoticeOf(page)->isVisible());
-
-    auto* plot = page->findChild<FrequencyPlot*>();
-    QVERIFY(plot != nullptr && plot->Figures().has_value());
-    QCOMPARE(plot->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(plot->accessibleName(), QStringLiteral("Частотная характеристика"));
-    QCOMPARE(plot->accessibleDescription(), QString::fromStdString(view.responseDescription));
-    QVERIFY(plot->accessibleDescription().contains(QStringLiteral("12") + symbol + QStringLiteral("6 Гц")));
 
     // Each entry is announced by its caption and unit.
     for (const EntryRow& row : kCorePage.entries) {
@@ -273,7 +267,6 @@ void MagneticPageTest::waitsForACompleteCalculation()
     QCOMPARE(t.texts(ShownBox::Error), QStringList{QStringLiteral("Floating point division by zero.")});
     QCOMPARE(Texts(ValueLabelsOf(page)), nothing);
     QVERIFY(NoticeOf(page) != nullptr && NoticeOf(page)->isVisibleTo(page));
-    QVERIFY(!page->findChild<FrequencyPlot*>()->Figures().has_value());
 }
 
 void MagneticPageTest::newCalculationKeepsTheEntries()
@@ -343,33 +336,6 @@ void MagneticPageTest::changedFirstPageIsToldAboveTheFigures()
     t.calculate();
     QVERIFY(!NoticeOf(page, changed) || !NoticeOf(page, changed)->isVisibleTo(page));
     QVERIFY(Texts(ValueLabelsOf(page)) != figures);
-}
-
-void MagneticPageTest::scrollsWhenTooSmall()
-{
-    WindowUnderTest t;
-    DeclaredPage* page = OpenPage(t);
-    auto* scroll = t.control<QScrollArea>((std::string(kCorePage.key) + "PageScroll").c_str());
-    QCOMPARE(scroll->widget(), page);
-    // A run on a small screen at a large scale factor gets a small window of
-    // its own; elsewhere the window is made as small.
-    if (qEnvironmentVariableIsSet("OTCALC_EXPECT_SMALL_WINDOW"))
-        QTRY_VERIFY(t.window->width() <= 512 && t.window->height() <= 350);
-    else
-        t.window->resize(512, 350);
-    TypeCore(t, CoreOfTheWorkedExample(QStringLiteral(",")));
-    t.typeEntries(WorkedExample());
-    t.calculate();
-    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
-    // Every figure and the plot can be reached: they lie within the scrolled page.
-    for (QWidget* shown : ValueLabelsOf(page))
-        QVERIFY(page->rect().contains(shown->geometry()));
-    QVERIFY(page->rect().contains(page->findChild<FrequencyPlot*>()->geometry()));
-    // Tabbing to an entry out of sight brings it into view.
-    QLineEdit* last = EntryOfCore(t, "GivenGap");
-    last->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(
-        scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
 }
 
 OTCALC_UI_TEST_MAIN(MagneticPageTest)

@@ -89,34 +89,57 @@ void WindingSheetTest::pdfHoldsTheLinesToWind_data()
 {
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("interfaces");
-    QTest::addColumn<QStringList>("lines"); // written with a comma
+    QTest::addColumn<QStringList>("lines");    // the windings and the core, written with a comma
+    QTest::addColumn<QStringList>("expected"); // what to expect, beside them
 
-    const QStringList winding = {
-        QStringLiteral("Витков намотать 2236"),
-        QStringLiteral("Провод купить 0,200 мм (R20), AWG 32 (0,202 мм)"),
-        QStringLiteral("Витков в слое 175"),
-        QStringLiteral("Слоёв 13"),
-        QStringLiteral("Полных слоёв 12 по 175 вит."),
-        QStringLiteral("Последний слой 136 вит."),
+    const auto wound = [](const char* turns, const char* layers, const char* full, const char* last) {
+        return QStringList{QStringLiteral("Витков намотать ") + QLatin1String(turns),
+                           QStringLiteral("Провод купить 0,200 мм (R20), AWG 32 (0,202 мм)"),
+                           QStringLiteral("Диаметр в изоляции 0,239 мм"),
+                           QStringLiteral("Витков в слое 171"),
+                           QStringLiteral("Слоёв ") + QLatin1String(layers),
+                           QStringLiteral("Полных слоёв ") + QLatin1String(full) + QStringLiteral(" по 171 вит."),
+                           QStringLiteral("Последний слой ") + QLatin1String(last) + QStringLiteral(" вит.")};
+    };
+    const QStringList secondary = {
         QStringLiteral("Витков намотать 98"),
         QStringLiteral("Провод купить 0,630 мм (R20), AWG 22 (0,644 мм)"),
-        QStringLiteral("Витков в слое 62"),
+        QStringLiteral("Диаметр в изоляции 0,704 мм"),
+        QStringLiteral("Витков в слое 58"),
         QStringLiteral("Слоёв 2"),
-        QStringLiteral("Полных слоёв 1 по 62 вит."),
-        QStringLiteral("Последний слой 36 вит."),
-        QStringLiteral("Прокладка (вырезать) 0,126 мм"),
+        QStringLiteral("Полных слоёв 1 по 58 вит."),
+        QStringLiteral("Последний слой 40 вит."),
     };
-    QStringList one = winding;
-    one << QStringLiteral("Индуктивность 1 об-ки L1 15,6 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 12,6 Гц")
-        << QStringLiteral("Верхняя частота −3 дБ fв 28,9 кГц");
-    QStringList two = winding;
-    two.insert(6, QStringLiteral("Секций 3"));
-    two << QStringLiteral("Индуктивность 1 об-ки L1 15,6 Гн") << QStringLiteral("Нижняя частота −3 дБ fн 12,6 Гц")
-        << QStringLiteral("Верхняя частота −3 дБ fв 110 кГц");
+    const QString spacer = QStringLiteral("Прокладка (вырезать) 0,126 мм");
+
+    const QStringList one = wound("2236", "14", "13", "13") + secondary
+                            + QStringList{QStringLiteral("Обмотки в окне"),
+                                          QStringLiteral("Для обеих об-ок Поместятся: 7,30 мм из 15 мм: 49 %"), spacer};
+    // Each section of the primary starts a layer of its own.
+    const QStringList two = wound("1118", "7", "6", "92") + QStringList{QStringLiteral("Секций 3")} + secondary
+                            + wound("1118", "7", "6", "92")
+                            + QStringList{QStringLiteral("Обмотки в окне"),
+                                          QStringLiteral("Для обеих об-ок Поместятся: 7,35 мм из 15 мм: 49 %"), spacer};
+    const auto expect = [](const char* cold, const char* hot, const char* leakage, const char* capacitance,
+                           const char* high) {
+        return QStringList{
+            QStringLiteral("Сопр. 1 об-ки R1 при 20 °C ") + QString::fromUtf8(cold),
+            QStringLiteral("Сопр. 1 об-ки R1 в работе ") + QString::fromUtf8(hot),
+            QStringLiteral("Индуктивность 1 об-ки L1 15,6 Гн"),
+            QStringLiteral("Нижняя частота −3 дБ fн 12,9 Гц"),
+            // The caption of the leakage may wrap round its figure.
+            QString::fromUtf8(leakage),
+            QStringLiteral("Емкость 1 об-ки C1 ") + QString::fromUtf8(capacitance),
+            QStringLiteral("Верхняя частота −3 дБ fв ") + QString::fromUtf8(high),
+        };
+    };
+    // More interfaces: less leakage, a little more copper, a higher cutoff.
+    const QStringList expectOne = expect("190 Ом", "228 Ом", "48,0 мГн", "171 пФ", "21,5 кГц");
+    const QStringList expectTwo = expect("197 Ом", "235 Ом", "12,2 мГн", "177 пФ", "85,1 кГц");
 
     for (const QString& symbol : {QStringLiteral(","), QStringLiteral(".")}) {
-        QTest::addRow("k = 1, decimal %s", qPrintable(symbol)) << symbol << QStringLiteral("1") << one;
-        QTest::addRow("k = 2, decimal %s", qPrintable(symbol)) << symbol << QStringLiteral("2") << two;
+        QTest::addRow("k = 1, decimal %s", qPrintable(symbol)) << symbol << QStringLiteral("1") << one << expectOne;
+        QTest::addRow("k = 2, decimal %s", qPrintable(symbol)) << symbol << QStringLiteral("2") << two << expectTwo;
     }
 }
 
@@ -126,6 +149,7 @@ void WindingSheetTest::pdfHoldsTheLinesToWind()
     QFETCH(QString, symbol);
     QFETCH(QString, interfaces);
     QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
 
     WindowUnderTest t(symbol);
     TypeDesign(t, symbol, interfaces);
@@ -147,10 +171,13 @@ void WindingSheetTest::pdfHoldsTheLinesToWind()
     QVERIFY2(!fonts.contains(QRegularExpression(QStringLiteral(" no +(yes|no) +(yes|no) +\\d"))), qPrintable(fonts));
 
     const QString text = PageText(file);
-    QStringList expected;
-    for (const QString& line : lines)
-        expected.append(With(line, symbol));
-    QVERIFY2(HoldsInOrder(text, expected), qPrintable(text));
+    // The two columns share rows: each is read in its own order.
+    for (const QStringList* column : {&lines, &expected}) {
+        QStringList written;
+        for (const QString& line : *column)
+            written.append(With(line, symbol));
+        QVERIFY2(HoldsInOrder(text, written), qPrintable(text));
+    }
     QVERIFY(text.contains(QStringLiteral("Лист намотки: Без имени")));
     QVERIFY(text.contains(QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     QVERIFY(text.contains(QStringLiteral("Составлено программой otcalc ")));
@@ -280,7 +307,7 @@ void WindingSheetTest::printedThroughTheDialog()
                 .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     QVERIFY(HoldsInOrder(PageText(t.printer.dialogFile),
                          {QStringLiteral("Лист намотки: Без имени"), QStringLiteral("Витков намотать 2236"),
-                          QStringLiteral("Верхняя частота −3 дБ fв 28,9 кГц")}));
+                          QStringLiteral("Верхняя частота −3 дБ fв 21,5 кГц")}));
     // The report is not what this prints.
     QVERIFY(t.printer.jobs.isEmpty());
 

@@ -152,11 +152,15 @@ void WindowTest::pageChangeTakesFocusToFirstControl()
     QCOMPARE(pages->currentIndex(), 1);
     // The focus lands once the page is shown, a turn of the event loop later.
     QTRY_COMPARE(QApplication::focusWidget(), t.view());
-    // Forward again reaches the page of the core at its first entry, and then
-    // wraps round to the first page, which starts at its first entry.
+    // Forward again reaches the page of the core at its first entry, then the
+    // page of the winding at its own, and then wraps round to the first page,
+    // which starts at its first entry.
     QTest::keyClick(t.view(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), 2);
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TongueWidth"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 3);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EnamelGrade"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), 0);
     QTRY_COMPARE(QApplication::focusWidget(), t.edit(1));

@@ -73,6 +73,7 @@ DeclaredPage::DeclaredPage(const PageDeclaration& declaration, char decimalSepar
         auto* entry = new EntryField(this);
         entry->setObjectName(FromUtf8(row.key));
         entry->setFixedWidth(100);
+        entry->SetPlaceholderUsedWhenEmpty(row.placeholderUsedWhenEmpty);
         caption->setBuddy(entry);
         entry->setAccessibleName(FromUtf8(EntryFieldName(row.caption, row.unit)));
         entries_.push_back(entry);

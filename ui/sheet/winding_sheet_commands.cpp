@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "page_declaration.h"
 #include "design_file_io.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
+#include "page_declaration.h"
 #include "report_printer.h"
 #include "utf8_text.h"
 #include "winding_sheet.h"

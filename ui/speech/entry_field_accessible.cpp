@@ -15,7 +15,7 @@ class EntryFieldAccessible final : public QAccessibleWidget,
                                    public QAccessibleTextInterface,
                                    public QAccessibleEditableTextInterface {
 public:
-    explicit EntryFieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit EntryFieldAccessible(EntryField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -32,7 +32,10 @@ public:
             return Field()->text();
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Description && Field()->text().isEmpty())
-            return FromUtf8(EmptyEntryWords(Field()->placeholderText().toStdString(), text.toStdString()));
+            return FromUtf8(EmptyEntryWords(Field()->placeholderText().toStdString(),
+                                            Field()->PlaceholderUsedWhenEmpty() ? EmptyFieldShows::ValueUsed
+                                                                                : EmptyFieldShows::Example,
+                                            text.toStdString()));
         return text;
     }
 
@@ -125,7 +128,7 @@ public:
     }
 
 private:
-    QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+    EntryField* Field() const { return static_cast<EntryField*>(widget()); }
 };
 
 } // namespace

@@ -14,6 +14,11 @@ class EntryField final : public QLineEdit {
 public:
     explicit EntryField(QWidget* parent = nullptr);
 
+    // Whether the greyed text is the value taken while the field is empty,
+    // rather than an example of what to type; a screen reader says which.
+    bool PlaceholderUsedWhenEmpty() const { return placeholderUsedWhenEmpty_; }
+    void SetPlaceholderUsedWhenEmpty(bool used) { placeholderUsedWhenEmpty_ = used; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -26,4 +31,5 @@ private:
     void SelectAllIfFocused();
 
     QTimer pendingSelection_;
+    bool placeholderUsedWhenEmpty_ = false;
 };
