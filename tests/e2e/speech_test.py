@@ -8,7 +8,8 @@ when the button is pressed, and every calculation that runs to its end is
 summed up once without moving the focus. F6 reads the results as a list; a
 page change, by key or by a click on its tab, names the page and the field the
 focus lands on; on the page of the core Tab reaches its results list after the
-entries, and a verdict that turns is told once however many keys it takes.
+entries, and a verdict that turns is told once however many keys it takes; an
+empty field that stands for its default is said to use it.
 
 Each key waits for what Orca says of it before the next: Orca drops the
 landing of a focus that a later key has already moved on.
@@ -62,7 +63,12 @@ CORE_ENTRIES = list(zip(["Ширина среднего стержня, мм", "
                          "Проницаемость приращения μΔ", "Допустимая индукция, Тл", "Внутреннее сопр. лампы, Ом",
                          "Изоляция между обмотками, мм", "Переходов между обмотками", "Заданный зазор, мм"],
                         CORE_OF_THE_WORKED_EXAMPLE + [""]))
-CORE_FIRST_RESULT = "Сопр. 1 об-ки: 194 Ом"
+CORE_FIRST_RESULT = "Индукция переменная: 0,531 Тл"
+# The page after it, whose empty fields stand for the values they are taken as.
+WINDING_PAGE = "Намотка"
+WINDING_FIRST_ENTRY = "Класс изоляции провода"
+WINDING_SECOND_ENTRY = "Коэффициент укладки"
+WINDING_SECOND_EMPTY = EMPTY + ", используется 1,05"
 # A far lower permeability leaves too little inductance: its verdict turns,
 # and is told once, though three keys pass on the way, the first of them
 # refused.
@@ -407,6 +413,16 @@ def run(session, orca):
     told = [u for u in orca.said_since(mark) if "уведомление" in u]
     if len(told) != 1:
         raise TestFailure(f"the turned verdict told {len(told)} times: {orca.said_since(mark)}")
+
+    # The page of the winding: its name and its first field; the next, empty,
+    # with the value it is taken as.
+    mark = orca.mark()
+    desktop.key("ctrl+Tab")
+    expect_sequence(orca, mark, [WINDING_PAGE, WINDING_FIRST_ENTRY], "the page of the winding to be spoken")
+    mark = orca.mark()
+    desktop.key("Return")
+    expect_sequence(orca, mark, [WINDING_SECOND_ENTRY, WINDING_SECOND_EMPTY],
+                    "an empty field of the page of the winding to be spoken with the value it uses")
 
     # A click on a tab names the page and the field the focus lands on.
     mark = orca.mark()

@@ -25,6 +25,8 @@ QLabel* ValueLabel(QLabel* caption, QWidget* parent)
 {
     auto* value = new QLabel(parent);
     value->setAutoFillBackground(true);
+    // A long figure or verdict wraps rather than widening the page past the window.
+    value->setWordWrap(true);
     value->setTextInteractionFlags(Qt::NoTextInteraction);
     TieToCaption(value, caption);
     return value;
