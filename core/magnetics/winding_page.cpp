@@ -59,11 +59,11 @@ constexpr auto kEntries = std::to_array<EntryRow>({
 constexpr auto kResults = std::to_array<ResultRow>({
     {"Wire1", "Провод 1 об-ки", "мм"},
     {"TurnsPerLayer1", "Витков в слое 1 об-ки", ""},
-    {"Layers1", "Слоев 1 об-ки", ""},
+    {"Layers1", "Слоёв 1 об-ки", ""},
     {"Build1", "Высота 1 об-ки", "мм"},
     {"Wire2", "Провод 2 об-ки", "мм"},
     {"TurnsPerLayer2", "Витков в слое 2 об-ки", ""},
-    {"Layers2", "Слоев 2 об-ки", ""},
+    {"Layers2", "Слоёв 2 об-ки", ""},
     {"Build2", "Высота 2 об-ки", "мм"},
     {"ColdResistance1", "Сопр. 1 об-ки при 20 °C", "Ом"},
     {"ColdResistance2", "Сопр. 2 об-ки при 20 °C", "Ом"},
@@ -209,7 +209,7 @@ ShownFigure Wording::Wire(Winding winding) const
         + WithUnit(Whole(winding == Winding::First ? d_.WireDiameter1 : d_.WireDiameter2), "мм");
     std::string toolTip = std::string(ws.bought) + " = "
                           + WithUnit(FixedText(*w.boughtDiameter.value, 3, separator_), "мм")
-                          + ": наименьший провод ряда R20 не тоньше расчетного " + computed;
+                          + "\nНаименьший провод ряда R20 не тоньше расчетного: " + computed;
     if (!w.overallDiameter.value)
         return {WithUnit(FixedText(*w.boughtDiameter.value, 3, separator_), "мм") + ", в изоляции —",
                 toolTip + "\nВ изоляции: " + Reason(w.overallDiameter.shortfall), Concern::Caution};
@@ -320,8 +320,7 @@ ShownFigure Wording::HighCutoff() const
     std::string toolTip = "fв = " + shown
                           + ": по передаточной функции: лампа с ri, C1 от анода к сигнальной земле, R1 и Ls "
                             "последовательно к нагрузке Rн′";
-    toolTip += "\nБез емкости: "
-               + WorkingLine(s_.highCutoffAlone.formula, Shown(*s_.highCutoffAlone.value, "кГц"), separator_);
+    toolTip += "\nБез емкости: " + Line(s_.highCutoffAlone, "кГц");
     if (s_.rise) {
         const std::string rise = "подъем " + WithUnit(SignificantText(s_.rise->gain, 2, separator_), "дБ") + " на "
                                  + Shown(s_.rise->frequency, "кГц");

@@ -202,12 +202,18 @@ WoundSide WoundSideOf(const SheetSource& source, const PageView& view, const She
     SketchedWindow sketched;
     sketched.contents.windowHeight = d.WindowHeight;
     sketched.contents.bobbinWall = d.BobbinWall;
+    // The insulation between the windings stands under winding 2, so that the
+    // sketch adds up to the joint verdict's height.
+    const double insulation = wound.jointHeight.value ? *wound.jointHeight.value - d.BobbinWall
+                                                            - *wound.windings[Winding::First].build.value
+                                                            - *wound.windings[Winding::Second].build.value
+                                                      : 0;
     for (const Winding winding : kWindings) {
         const WoundWinding& w = wound.windings[winding];
         if (w.layers.value && w.build.value) {
-            sketched.contents.windings[winding] = WindingStack{*w.layers.value, *w.build.value, 0};
-            sketched.fits[winding] =
-                !(HeightWithWall(d.BobbinWall, *sketched.contents.windings[winding]) > d.WindowHeight);
+            sketched.contents.windings[winding] = WindingStack{
+                *w.layers.value, *w.build.value, winding == Winding::Second ? std::max(insulation, 0.0) : 0};
+            sketched.fits[winding] = !(d.BobbinWall + *w.build.value > d.WindowHeight);
         }
     }
     side.sketch = SketchFiguresOf(sketched, separator);

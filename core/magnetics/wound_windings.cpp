@@ -89,6 +89,23 @@ void WireOf(WoundWinding& w, const Checked& in, const TransformerDesign& d, Wind
         w.turns = {std::round(turns), {}, {}};
 }
 
+// h = nсл × kу × dиз + (nсл − m) × δиз over m sections: the interlayer
+// insulation lies between the layers of each section, not between sections.
+Formula BuildFormula(Winding winding, const Checked& in, const WoundWinding& w, double layers, long long sections)
+{
+    const sym::WoundSymbols& ws = sym::kWound[winding];
+    const Operand n{ws.layers, layers};
+    const Operand factor = Of(sym::kLayFactor, in.layFactor);
+    const Operand overall = Of(ws.overall, w.overallDiameter);
+    const Operand insulation = Of(sym::kLayerInsulation, in.layerInsulation);
+    if (sections <= 1)
+        return {
+            sym::kWinding[winding].buildHeight, "{} × {} × {} + ({} − 1) × {}", {n, factor, overall, n, insulation}};
+    return {sym::kWinding[winding].buildHeight,
+            "{} × {} × {} + ({} − {}) × {}",
+            {n, factor, overall, n, Constant(static_cast<double>(sections)), insulation}};
+}
+
 // Every section laid out, each from a new layer; the windings' layers and
 // builds are their sections' together.
 void LayOut(WoundFigures& s, const Checked& in)
@@ -114,15 +131,8 @@ void LayOut(WoundFigures& s, const Checked& in)
     }
     for (const Winding winding : kWindings) {
         WoundWinding& w = s.windings[winding];
-        const sym::WoundSymbols& ws = sym::kWound[winding];
         w.layers = Missing(OutOfRange{});
-        w.build = Missing(OutOfRange{}, {sym::kWinding[winding].buildHeight,
-                                         "{} × {} × {} + ({} − 1) × {}",
-                                         {{ws.layers, 0},
-                                          Of(sym::kLayFactor, in.layFactor),
-                                          Of(ws.overall, w.overallDiameter),
-                                          {ws.layers, 0},
-                                          Of(sym::kLayerInsulation, in.layerInsulation)}});
+        w.build = Missing(OutOfRange{}, BuildFormula(winding, in, w, 0, 1));
         if (const Figure* missing = FirstMissing({&w.turnsPerLayer, &in.k, &in.layerInsulation})) {
             w.layers.shortfall = missing->shortfall;
             w.build.shortfall = missing->shortfall;
@@ -132,6 +142,7 @@ void LayOut(WoundFigures& s, const Checked& in)
         return;
 
     PerWinding<long long> layers{};
+    PerWinding<long long> sections{};
     PerWinding<Extended> build{};
     for (const WindingSection& section :
          SectionsOf(static_cast<long long>(*one.turns.value), static_cast<long long>(*two.turns.value),
@@ -143,18 +154,15 @@ void LayOut(WoundFigures& s, const Checked& in)
         s.sections.push_back({section.winding, section.turns, layout});
         // More sections than a winding has turns leave one empty: nothing is wound there.
         if (layout) {
+            ++sections[section.winding];
             layers[section.winding] += layout->layers;
             build[section.winding] = build[section.winding] + layout->build;
         }
     }
     for (const Winding winding : kWindings) {
         WoundWinding& w = s.windings[winding];
-        const sym::WoundSymbols& ws = sym::kWound[winding];
         w.layers = Count(layers[winding]);
-        Formula formula = w.build.formula;
-        formula.operands[0] = {ws.layers, *w.layers.value};
-        formula.operands[3] = formula.operands[0];
-        w.build = Stored(build[winding], formula);
+        w.build = Stored(build[winding], BuildFormula(winding, in, w, *w.layers.value, sections[winding]));
     }
     s.jointHeight = Form({&in.wall, &one.build, &two.build, &in.k, &in.c},
                          {sym::kJointHeight,

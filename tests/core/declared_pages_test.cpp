@@ -178,8 +178,9 @@ TEST(DeclaredPages, EveryPageOfTheListIsWhole)
         for (const EntryRow& row : page->entries) {
             key(row.key);
             EXPECT_FALSE(row.caption.empty()) << row.key;
-            // An entry left empty as a rule has no figures to ask for it.
-            EXPECT_EQ(row.request.empty(), !row.placeholder) << row.key;
+            // An entry left empty as a rule, or read as its default while
+            // empty, has no figures to ask for it.
+            EXPECT_EQ(row.request.empty(), !row.placeholder || row.placeholderUsedWhenEmpty) << row.key;
             EXPECT_FALSE(row.refused.empty()) << row.key;
             EXPECT_TRUE(row.absent.starts_with("не ")) << row.key << ": " << row.absent;
             if (row.placeholder) {

@@ -110,6 +110,12 @@ private:
                 throw std::runtime_error("no closing bracket");
             return value;
         }
+        if (Take("⌊")) {
+            const Extended value = Sum();
+            if (!Take("⌋"))
+                throw std::runtime_error("no closing floor bracket");
+            return std::floor(value);
+        }
         if (Take("π"))
             return 3.141592653589793238462643383279502884L;
         return Number();
@@ -174,8 +180,9 @@ void ExpectNumbersGiveTheirResults(const std::string& toolTip, const std::string
     for (const std::string_view line : Split(toolTip, "\n")) {
         const std::vector<std::string_view> parts = Split(line, " = ");
         const bool isWorking = parts.size() >= 3;
-        if (first && !shown.empty()) {
-            ASSERT_TRUE(isWorking) << line;
+        // A figure worded rather than worked by one formula (a wire, its
+        // layers, a cutoff of a whole circuit) is held by its page's own tests.
+        if (first && !shown.empty() && isWorking) {
             EXPECT_EQ(parts.back(), shown) << "the working ends on another figure than the one shown";
         }
         if (!isWorking) {
