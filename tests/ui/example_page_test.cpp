@@ -15,26 +15,6 @@
 
 namespace {
 
-QTabWidget* Tabs(const WindowUnderTest& t)
-{
-    return t.control<QTabWidget>("PageControl1");
-}
-
-// The tab titled as the page's declaration says, or -1.
-int TabOf(const WindowUnderTest& t, const PageDeclaration& page)
-{
-    for (int i = 0; i < Tabs(t)->count(); ++i)
-        if (Tabs(t)->tabText(i) == FromUtf8(page.title))
-            return i;
-    return -1;
-}
-
-DeclaredPage* Open(const WindowUnderTest& t, const PageDeclaration& page)
-{
-    Tabs(t)->setCurrentIndex(TabOf(t, page));
-    return t.window->BuiltPage(page);
-}
-
 QLineEdit* Entry(const WindowUnderTest& t, const PageDeclaration& page, std::size_t row)
 {
     return t.control<QLineEdit>(std::string(page.entries[row].key).c_str());
@@ -45,11 +25,11 @@ void FillIn(const WindowUnderTest& t, const QString& factor)
 {
     t.typeEntries(WorkedExample());
     t.calculate();
-    Open(t, kCorePage);
+    ShowPage(t, kCorePage);
     const QStringList core = CoreExample(QStringLiteral(","));
     for (std::size_t i = 0; i < kCorePage.entries.size(); ++i)
         Entry(t, kCorePage, i)->setText(core.value(qsizetype(i)));
-    Open(t, kExamplePage);
+    ShowPage(t, kExamplePage);
     Entry(t, kExamplePage, 0)->setText(factor);
 }
 
@@ -77,13 +57,14 @@ private slots:
 void ExamplePageTest::tabMadeFromItsDeclaration()
 {
     WindowUnderTest t;
-    const int tab = TabOf(t, kExamplePage);
-    QVERIFY(tab > TabOf(t, kCorePage));
-    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Tabs(t)->widget(tab));
+    const int tab = TabOfPage(t, kExamplePage);
+    QVERIFY(tab > TabOfPage(t, kCorePage));
+    QAccessibleInterface* sheet =
+        QAccessible::queryAccessibleInterface(t.control<QTabWidget>("PageControl1")->widget(tab));
     QCOMPARE(sheet->text(QAccessible::Name), FromUtf8(kExamplePage.title));
     QCOMPARE(t.window->BuiltPage(kExamplePage), nullptr);
 
-    DeclaredPage* page = Open(t, kExamplePage);
+    DeclaredPage* page = ShowPage(t, kExamplePage);
     QVERIFY(page != nullptr);
     const EntryRow& row = kExamplePage.entries[0];
     QCOMPARE(Entry(t, kExamplePage, 0)->accessibleName(), FromUtf8(EntryFieldName(row.caption, row.unit)));
@@ -140,7 +121,7 @@ void ExamplePageTest::savedUnderItsKey()
     WindowUnderTest reopened;
     reopened.dialogs.answer = file;
     reopened.control<QAction>("Open")->trigger();
-    Open(reopened, kExamplePage);
+    ShowPage(reopened, kExamplePage);
     QCOMPARE(Entry(reopened, kExamplePage, 0)->text(), QStringLiteral("1,5"));
     QCOMPARE(ValueLabel(reopened.window->BuiltPage(kExamplePage), kExamplePage.results[0].caption)->text(),
              QStringLiteral("37,5 мм"));

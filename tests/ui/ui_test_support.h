@@ -312,6 +312,16 @@ struct WindowUnderTest {
     }
 };
 
+class DeclaredPage;
+struct PageDeclaration;
+
+// The tab of a declared page, by the title its declaration gives; -1 when
+// there is none.
+int TabOfPage(const WindowUnderTest& t, const PageDeclaration& page);
+
+// Shows a declared page's tab: the page as built on first show, or null.
+DeclaredPage* ShowPage(const WindowUnderTest& t, const PageDeclaration& page);
+
 class UiTestCase : public QObject {
     Q_OBJECT
 

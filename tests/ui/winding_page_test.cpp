@@ -21,24 +21,9 @@
 
 namespace {
 
-QTabWidget* Tabs(const WindowUnderTest& t)
-{
-    return t.control<QTabWidget>("PageControl1");
-}
-
-// The tab titled as the page's declaration says, or -1.
-int TabOf(const WindowUnderTest& t, const PageDeclaration& page)
-{
-    for (int i = 0; i < Tabs(t)->count(); ++i)
-        if (Tabs(t)->tabText(i) == FromUtf8(page.title))
-            return i;
-    return -1;
-}
-
 DeclaredPage* Open(const WindowUnderTest& t, const PageDeclaration& page)
 {
-    Tabs(t)->setCurrentIndex(TabOf(t, page));
-    DeclaredPage* built = t.window->BuiltPage(page);
+    DeclaredPage* built = ShowPage(t, page);
     if (built == nullptr)
         qFatal("the page %s was not built when shown", std::string(page.key).c_str());
     return built;
@@ -169,7 +154,7 @@ void WindingPageTest::tabAfterTheCoreWithItsDefaultsInGrey()
 {
     QFETCH(QString, symbol);
     WindowUnderTest t(symbol);
-    QCOMPARE(TabOf(t, kWindingPage), TabOf(t, kCorePage) + 1);
+    QCOMPARE(TabOfPage(t, kWindingPage), TabOfPage(t, kCorePage) + 1);
     QCOMPARE(t.window->BuiltPage(kWindingPage), nullptr);
     DeclaredPage* page = Open(t, kWindingPage);
     QTRY_COMPARE(QApplication::focusWidget(), page->FirstEntry());
