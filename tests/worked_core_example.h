@@ -23,7 +23,8 @@ template <typename Row> constexpr std::size_t RowOf(Row row)
 // The page of the core filled in for the worked example, as a user types it,
 // one text for each of the page's entry rows: a 25 mm tongue, a 150 mm path,
 // μΔ 1000, 1.2 T, a 1500 Ω valve and 0.1 mm between the windings at one
-// interface. The gap is left empty, to be sized.
+// interface, and the steel taken as filling the stack. The gap and the stack
+// are left empty, the gap to be sized and the stack to be worked from the area.
 inline std::vector<std::string> WorkedCoreTexts(char decimalSeparator)
 {
     const struct {
@@ -34,6 +35,8 @@ inline std::vector<std::string> WorkedCoreTexts(char decimalSeparator)
         {CoreEntry::Permeability, 1000},    {CoreEntry::MaxFluxDensity, 1.2},
         {CoreEntry::ValveResistance, 1500}, {CoreEntry::InterWindingInsulation, 0.1},
         {CoreEntry::Interfaces, 1},
+        // Solid steel, as the worked example was first worked by hand.
+        {CoreEntry::StackingFactor, 1},
     };
     std::vector<std::string> texts(kCorePage.entries.size());
     for (const auto& g : given)

@@ -42,6 +42,7 @@ inline constexpr std::string_view kInterfaces = "k";
 
 // The figures of the single-ended magnetics.
 inline constexpr std::string_view kStack = "b";
+inline constexpr std::string_view kStackingFactor = "kс";
 inline constexpr std::string_view kMeanTurn1 = "lср1";
 inline constexpr std::string_view kMeanTurn2 = "lср2";
 inline constexpr std::string_view kMeanTurn = "lср";

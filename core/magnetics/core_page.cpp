@@ -109,6 +109,27 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      "Заполните, чтобы проверить готовый сердечник или имеющийся трансформатор; оставьте пустым, чтобы зазор был "
      "рассчитан.",
      "не задан зазор готового сердечника"},
+    {"Stack",
+     "Толщина набора b",
+     "мм",
+     sym::kStack,
+     {1, 500, false, "от 1 до 500 мм"},
+     std::nullopt,
+     "",
+     "Толщина набора не принята",
+     "Пусто — по сечению сердечника: b = 100 × S ÷ (a × kс)",
+     "не задана толщина набора"},
+    {"StackingFactor",
+     "Коэффициент заполнения сталью",
+     "",
+     sym::kStackingFactor,
+     {0.5, 1, false, "от 0.5 до 1.0"},
+     kButtStackingFactor,
+     "",
+     "Коэффициент заполнения сталью не принят",
+     "Доля стали в толщине набора: около 0,95 для пластин встык. Пусто — 0,95.",
+     "не задан коэффициент заполнения сталью",
+     true},
 });
 
 using F = SingleEndedFigures;
@@ -126,6 +147,7 @@ constexpr auto kResultRows = std::to_array<CoreResultRow>({
     {{"Spacer", "Толщина прокладки", "мм"}, &F::spacer},
     {{"Inductance1", "Индуктивность 1 об-ки", "Гн"}, &F::inductance1},
     {{"LowCutoff", "Нижняя частота −3 дБ", "Гц"}, &F::lowCutoff},
+    {{"SteelMass", "Масса стали", "кг"}, &F::steelMass},
 });
 
 template <std::size_t N> constexpr std::array<ResultRow, N> RowsOf(const std::array<CoreResultRow, N>& rows)
@@ -140,8 +162,8 @@ constexpr auto kResults = RowsOf(kResultRows);
 
 constexpr auto kVerdicts = std::to_array<VerdictRow>({{"Core", "Сердечник"}, {"Inductance", "Индуктивность"}});
 
-static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::GivenGap) + 1);
-static_assert(kResultRows.size() == static_cast<std::size_t>(CoreResult::LowCutoff) + 1);
+static_assert(kEntries.size() == static_cast<std::size_t>(CoreEntry::StackingFactor) + 1);
+static_assert(kResultRows.size() == static_cast<std::size_t>(CoreResult::SteelMass) + 1);
 static_assert(kVerdicts.size() == static_cast<std::size_t>(CoreVerdict::Inductance) + 1);
 
 template <typename Enum> constexpr std::size_t Index(Enum value)
@@ -154,6 +176,8 @@ CoreParameters ParametersOf(const std::vector<EntryValue>& readings)
     const auto value = [&](CoreEntry entry) { return readings[Index(entry)].value; };
     CoreParameters p;
     p.a = value(CoreEntry::TongueWidth);
+    p.stack = value(CoreEntry::Stack);
+    p.stackingFactor = value(CoreEntry::StackingFactor);
     p.lm = value(CoreEntry::MagneticPathLength);
     p.muDelta = value(CoreEntry::Permeability);
     p.bmax = value(CoreEntry::MaxFluxDensity);

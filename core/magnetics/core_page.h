@@ -18,6 +18,7 @@ enum class CoreResult {
     Spacer,
     Inductance1,
     LowCutoff,
+    SteelMass,
 };
 
 enum class CoreVerdict { Core, Inductance };

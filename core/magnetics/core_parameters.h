@@ -17,7 +17,12 @@ enum class CoreEntry {
     InterWindingInsulation,
     Interfaces,
     GivenGap,
+    Stack,
+    StackingFactor,
 };
+
+// Butt-stacked laminations fill this share of the stack with steel.
+inline constexpr double kButtStackingFactor = 0.95;
 
 // The group of those entries in a saved design.
 inline constexpr std::string_view kCorePageKey = "core";
@@ -42,4 +47,8 @@ struct CoreParameters {
     // a sized one; empty to size the gap.
     std::optional<double> givenGap;
     bool givenGapRefused = false; // then nothing that rests on the gap is formed
+    // mm, the stack; empty to work it from the area: b = 100 S ÷ (a × kc).
+    std::optional<double> stack;
+    // The share of the stack that is steel; none when refused.
+    std::optional<double> stackingFactor = kButtStackingFactor;
 };

@@ -72,6 +72,7 @@ void CopperFigures(SingleEndedFigures& s, const Inputs& in, const WoundFigures& 
 {
     s.resistance1 = wound.windings[Winding::First].resistance;
     s.resistance2 = wound.windings[Winding::Second].resistance;
+    s.steelMass = wound.steelMass;
     s.reflectedLoad =
         Form({&s.resistance2, &in.rl, &in.n},
              {sym::kReflectedLoad, "({} + {}) ÷ {}²", {Of(sym::kResistance2, s.resistance2), in.orl, in.on}},

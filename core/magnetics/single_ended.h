@@ -23,6 +23,7 @@ struct SingleEndedFigures {
     Figure inductance1;       // H
     Figure lowSideResistance; // Ohm, (ri + R1) in parallel with the reflected load
     Figure lowCutoff;         // Hz
+    Figure steelMass;         // kg
 };
 
 // The copper is the windings' as wound (see WoundFiguresOf).

@@ -76,6 +76,7 @@ constexpr auto kResults = std::to_array<ResultRow>({
     {"LeakageInductance", "Индуктивность рассеяния", "мГн"},
     {"Capacitance1", "Емкость 1 об-ки", "пФ"},
     {"HighCutoff", "Верхняя частота −3 дБ", "кГц"},
+    {"CopperMass", "Масса меди", "кг"},
 });
 
 constexpr auto kVerdicts = std::to_array<VerdictRow>({
@@ -85,7 +86,7 @@ constexpr auto kVerdicts = std::to_array<VerdictRow>({
 });
 
 static_assert(kEntries.size() == static_cast<std::size_t>(WindingEntry::WorkingTemperature) + 1);
-static_assert(kResults.size() == static_cast<std::size_t>(WindingResult::HighCutoff) + 1);
+static_assert(kResults.size() == static_cast<std::size_t>(WindingResult::CopperMass) + 1);
 static_assert(kVerdicts.size() == static_cast<std::size_t>(WindingVerdict::FitTogether) + 1);
 
 constexpr std::array<const PageDeclaration*, 1> kReads{&kCorePage};
@@ -188,6 +189,7 @@ const Figure& Wording::FigureRow(WindingResult which) const
     case WindingResult::CopperLoss: return s_.copperLoss;
     case WindingResult::LeakageInductance: return s_.leakageInductance;
     case WindingResult::Capacitance1: return s_.capacitance1;
+    case WindingResult::CopperMass: return s_.copperMass;
     case WindingResult::HighCutoff: break;
     }
     return s_.highCutoff;

@@ -29,6 +29,7 @@ enum class WindingResult {
     LeakageInductance,
     Capacitance1,
     HighCutoff,
+    CopperMass,
 };
 
 enum class WindingVerdict { Fits1, Fits2, FitTogether };

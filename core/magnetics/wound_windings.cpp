@@ -27,7 +27,7 @@ Figure Count(long long n)
 }
 
 struct Checked {
-    Figure a, c, k, grade, layFactor, temperature, wall, layerInsulation, window, area, ia, rl, n;
+    Figure a, c, k, stackingFactor, grade, layFactor, temperature, wall, layerInsulation, window, area, ia, rl, n;
     PerWinding<Figure> computedDiameter;
 };
 
@@ -37,6 +37,7 @@ Checked CheckedOf(const TransformerDesign& d, const CoreParameters& p, const Wou
     in.a = Given(p.a, CoreNeeds(CoreEntry::TongueWidth));
     in.c = Given(p.c, CoreNeeds(CoreEntry::InterWindingInsulation), true);
     in.k = p.k && *p.k >= 1 ? Count(*p.k) : Missing(CoreNeeds(CoreEntry::Interfaces));
+    in.stackingFactor = Given(p.stackingFactor, CoreNeeds(CoreEntry::StackingFactor));
     in.grade = Given(w.enamelGrade, WindingNeeds(WindingEntry::EnamelGrade));
     in.layFactor = Given(w.layFactor, WindingNeeds(WindingEntry::LayFactor));
     in.temperature = Given(w.temperature, WindingNeeds(WindingEntry::WorkingTemperature));
@@ -173,7 +174,7 @@ void LayOut(WoundFigures& s, const Checked& in)
                          [&] { return X(in.wall) + X(one.build) + X(two.build) + X(in.k) * X(in.c); });
 }
 
-void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d)
+void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d, const CoreParameters& p)
 {
     WoundWinding& one = s.windings[Winding::First];
     WoundWinding& two = s.windings[Winding::Second];
@@ -183,9 +184,27 @@ void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d)
     // height x above the bobbin is longer by 2 pi x for its rounded corners, so
     // a winding's mean turn is taken at the middle of its build. The stack in
     // mm from the area in cm²: 100 mm² to the cm².
-    s.stack = Form({&in.a, &in.area},
-                   {sym::kStack, "100 × {} ÷ {}", {{sym::kCoreArea, d.CoreArea}, Of(sym::kTongueWidth, in.a)}},
-                   [&] { return 100 * X(in.area) / X(in.a); });
+    // A stack given is taken as the builder stacked it; otherwise the steel
+    // in it is the area's, the stack a little more for the air between sheets.
+    if (p.stack)
+        s.stack = Given(p.stack, CoreNeeds(CoreEntry::Stack));
+    else
+        s.stack = Form({&in.a, &in.area, &in.stackingFactor},
+                       {sym::kStack,
+                        "100 × {} ÷ ({} × {})",
+                        {{sym::kCoreArea, d.CoreArea}, Of(sym::kTongueWidth, in.a),
+                         Of(sym::kStackingFactor, in.stackingFactor)}},
+                       [&] { return 100 * X(in.area) / (X(in.a) * X(in.stackingFactor)); });
+    // The scrapless shape's lamination is 6a² with its window; cm from mm, kg from g.
+    s.steelMass = Form({&in.a, &s.stack, &in.stackingFactor},
+                       {{},
+                        "6 × {}² × {} × {} × {} ÷ 1000000",
+                        {Of(sym::kTongueWidth, in.a), Of(sym::kStack, s.stack),
+                         Of(sym::kStackingFactor, in.stackingFactor), Constant(7.65)}},
+                       [&] {
+                           return 6 * X(in.a) * X(in.a) * X(s.stack) * X(in.stackingFactor)
+                                  * static_cast<Extended>(7.65) / 1000000;
+                       });
     const Operand oa = Of(sym::kTongueWidth, in.a);
     const Operand ob = Of(sym::kStack, s.stack);
     const Operand owall = Of(sym::kBobbinWall, in.wall);
@@ -243,6 +262,20 @@ void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d)
                  });
     }
 
+    // N turns of lср mm at π d² ÷ 4 mm² each, 8,89 g/cm³ of copper; kg from mm³.
+    s.copperMass = Form({&one.turns, &one.meanTurn, &one.boughtDiameter, &two.turns, &two.meanTurn, &two.boughtDiameter},
+                        {{},
+                         "{} × ({} × {} × π × {}² + {} × {} × π × {}²) ÷ 4 ÷ 1000000",
+                         {Constant(8.89), Of(sym::kWound[Winding::First].turns, one.turns),
+                          Of(sym::kMeanTurn1, one.meanTurn), Of(sym::kWound[Winding::First].bought, one.boughtDiameter),
+                          Of(sym::kWound[Winding::Second].turns, two.turns), Of(sym::kMeanTurn2, two.meanTurn),
+                          Of(sym::kWound[Winding::Second].bought, two.boughtDiameter)}},
+                        [&] {
+                            const auto copper = [&](const WoundWinding& w) {
+                                return X(w.turns) * X(w.meanTurn) * kPi * X(w.boughtDiameter) * X(w.boughtDiameter);
+                            };
+                            return static_cast<Extended>(8.89) * (copper(one) + copper(two)) / 4 / 1000000;
+                        });
     const Operand or1 = Of(sym::kResistance1, one.resistance);
     const Operand or2 = Of(sym::kResistance2, two.resistance);
     const Operand orl{sym::kLoadResistance, d.LoadResistance};
@@ -387,7 +420,7 @@ WoundFigures WoundFiguresOf(const TransformerDesign& d, const CoreParameters& p,
     for (const Winding winding : kWindings)
         WireOf(s.windings[winding], in, d, winding);
     LayOut(s, in);
-    CopperOf(s, in, d);
+    CopperOf(s, in, d, p);
     CapacitanceOf(s, in);
     HighFrequencyOf(s, in, p);
     return s;

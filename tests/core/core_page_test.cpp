@@ -188,18 +188,20 @@ TEST(CorePage, EntryTableHintsAndSavedNames)
     for (const EntryRow& row : kCorePage.entries)
         keys += std::string(row.key) + " ";
     EXPECT_EQ(keys, "TongueWidth MagneticPathLength Permeability MaxFluxDensity ValveResistance "
-                    "InterWindingInsulation Interfaces GivenGap ");
+                    "InterWindingInsulation Interfaces GivenGap Stack StackingFactor ");
     for (const char separator : kSeparators) {
         std::string placeholders;
         for (const EntryRow& row : kCorePage.entries) {
             placeholders += EntryPlaceholder(row, separator) + " ";
             const bool explained = &row == &EntryRowOf(CoreEntry::MagneticPathLength)
                                    || &row == &EntryRowOf(CoreEntry::Permeability)
-                                   || &row == &EntryRowOf(CoreEntry::GivenGap);
+                                   || &row == &EntryRowOf(CoreEntry::GivenGap)
+                                   || &row == &EntryRowOf(CoreEntry::Stack)
+                                   || &row == &EntryRowOf(CoreEntry::StackingFactor);
             EXPECT_EQ(EntryHint(row, separator).empty(), !explained);
         }
-        // The given gap is left empty unless the builder has one.
-        EXPECT_EQ(placeholders, Separated("25 150 1000 1,2 1500 0,1 1  ", separator));
+        // The given gap and the stack are left empty unless the builder has them.
+        EXPECT_EQ(placeholders, Separated("25 150 1000 1,2 1500 0,1 1   0,95 ", separator));
         EXPECT_EQ(EntryHint(EntryRowOf(CoreEntry::MagneticPathLength), separator),
                   Separated("Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a", separator));
     }

@@ -1,0 +1,138 @@
+#include "core_adviser.h"
+
+#include <algorithm>
+
+#include "calculation.h"
+#include "number_text.h"
+#include "significant_text.h"
+#include "single_ended.h"
+#include "window_fill.h"
+
+namespace {
+
+// The adviser hears nothing of the calculation's steps.
+class Unheard final : public DesignObserver {
+public:
+    void ResultReady(ShownResult, double) override {}
+    void VerdictDecided(Winding, bool) override {}
+};
+
+// The windings may take at most this share of the window height.
+constexpr double kMostWindowShare = 0.9;
+
+CoreCandidate Judge(const Lamination& lamination, double stack, const TransformerDesign& electrical,
+                    const CoreParameters& given, const WoundParameters& wound)
+{
+    const double stackingFactor = given.stackingFactor.value_or(kButtStackingFactor);
+    CoreCandidate c{&lamination, stack, FillOf(lamination, stack, stackingFactor), std::nullopt};
+    TransformerDesign d = electrical;
+    d.CoreArea = c.fill.coreArea;
+    d.WindowHeight = c.fill.windowHeight;
+    d.BobbinLength = c.fill.bobbinLength;
+    d.BobbinWall = c.fill.bobbinWall;
+    Unheard unheard;
+    if (CalculateDesign(d, unheard)) {
+        c.shortfall = CoreShortfall::NotCalculated;
+        return c;
+    }
+    CoreParameters p = given;
+    p.a = c.fill.tongue;
+    p.lm = c.fill.path;
+    p.stack = c.fill.stack;
+    p.stackingFactor = stackingFactor;
+    p.givenGap.reset();
+    p.givenGapRefused = false;
+    const SingleEndedFigures s = SingleEndedFiguresOf(d, p, wound);
+    const WoundFigures w = WoundFiguresOf(d, p, wound);
+    c.steelMass = w.steelMass.value.value_or(0);
+    c.copperMass = w.copperMass.value.value_or(0);
+    c.turns1 = w.windings[Winding::First].turns.value.value_or(0);
+    c.wire1 = w.windings[Winding::First].boughtDiameter.value.value_or(0);
+    c.wire2 = w.windings[Winding::Second].boughtDiameter.value.value_or(0);
+    if (!w.jointHeight.value) {
+        c.shortfall = CoreShortfall::NotFormed;
+        return c;
+    }
+    c.windowShare = ShareOfWindow(*w.jointHeight.value, d.WindowHeight).value_or(0);
+    if (!(*w.jointHeight.value <= kMostWindowShare * d.WindowHeight)) {
+        c.shortfall = CoreShortfall::NoRoomToSpare;
+        return c;
+    }
+    if (std::holds_alternative<NoHeadroom>(s.headroom.shortfall)) {
+        c.shortfall = CoreShortfall::Saturates;
+        return c;
+    }
+    if (!s.gap.value || !s.lowCutoff.value || !w.highCutoff.value || !w.efficiency.value || !s.inductance1.value) {
+        c.shortfall = CoreShortfall::NotFormed;
+        return c;
+    }
+    c.gap = *s.gap.value;
+    c.inductance1 = *s.inductance1.value;
+    c.lowCutoff = *s.lowCutoff.value;
+    c.highCutoff = *w.highCutoff.value;
+    c.efficiency = *w.efficiency.value;
+    if (c.gap > lamination.a / 10)
+        c.shortfall = CoreShortfall::GapTooLong;
+    else if (c.lowCutoff > d.LowestFrequency)
+        c.shortfall = CoreShortfall::LowCutoffTooHigh;
+    return c;
+}
+
+std::string Shown(double value, char separator)
+{
+    return SignificantText(value, 3, separator);
+}
+
+std::string WhyNot(const CoreCandidate& c, const TransformerDesign& electrical, char separator)
+{
+    switch (*c.shortfall) {
+    case CoreShortfall::NotCalculated: return "расчет на нем останавливается на ошибке";
+    case CoreShortfall::NotFormed: return "не все величины определяются: проверьте данные страниц";
+    case CoreShortfall::NoRoomToSpare:
+        return "обмотки из купленного провода занимают " + NumberToDisplayText(WholePerCent(c.windowShare), separator)
+               + " % высоты окна, а нужен запас не меньше 10 %";
+    case CoreShortfall::Saturates: return "нет запаса по индукции: B~ ≥ Bmax";
+    case CoreShortfall::GapTooLong:
+        return "зазор " + Shown(c.gap, separator) + " мм больше a ÷ 10 = "
+               + NumberToDisplayText(c.lamination->a / 10, separator) + " мм";
+    case CoreShortfall::LowCutoffTooHigh:
+        return "fн = " + Shown(c.lowCutoff, separator) + " Гц выше нижней частоты "
+               + NumberToDisplayText(electrical.LowestFrequency, separator) + " Гц";
+    }
+    return {};
+}
+
+} // namespace
+
+CoreAdvice AdviseCore(const TransformerDesign& electrical, const CoreParameters& core, const WoundParameters& wound,
+                      char separator)
+{
+    CoreAdvice advice;
+    const CoreCandidate* largest = nullptr;
+    std::vector<CoreCandidate> all;
+    for (const Lamination& lamination : EiLaminations())
+        for (const double times : kUsualStacks)
+            all.push_back(Judge(lamination, times * lamination.a, electrical, core, wound));
+    for (const CoreCandidate& c : all) {
+        if (!c.shortfall)
+            advice.fitting.push_back(c);
+        if (largest == nullptr || SteelMass(c.lamination->a, c.stack, 1) > SteelMass(largest->lamination->a, largest->stack, 1))
+            largest = &c;
+    }
+    std::stable_sort(advice.fitting.begin(), advice.fitting.end(),
+                     [](const CoreCandidate& x, const CoreCandidate& y) { return x.steelMass < y.steelMass; });
+    if (advice.fitting.empty() && largest != nullptr)
+        advice.whyNone = "Ни один сердечник каталога не подходит. Самый большой, "
+                         + CoreStackName(*largest->lamination, largest->stack, separator) + ": "
+                         + WhyNot(*largest, electrical, separator);
+    return advice;
+}
+
+std::string CandidateWords(const CoreCandidate& c, char separator)
+{
+    return CoreStackName(*c.lamination, c.stack, separator) + ": "
+           + NumberToDisplayText(c.turns1, separator) + " вит., окно "
+           + NumberToDisplayText(WholePerCent(c.windowShare), separator) + " %, fн "
+           + Shown(c.lowCutoff, separator) + " Гц, " + SignificantText(c.steelMass + c.copperMass, 2, separator)
+           + " кг";
+}

@@ -1,0 +1,59 @@
+#include "core_choice.h"
+
+#include <cmath>
+
+#include "calculation_entries.h"
+#include "core_parameters.h"
+#include "number_text.h"
+#include "page_declaration.h"
+#include "significant_text.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSteelDensity = 7.65; // g/cm³, silicon transformer steel
+
+double RoundedTo(double value, double step)
+{
+    return std::round(value / step) * step;
+}
+
+} // namespace
+
+CoreFill FillOf(const Lamination& l, double stack, double stackingFactor)
+{
+    const double b = RoundedTo(stack, 0.01);
+    // The effective path of this shape by IEC 60205; the centre line would give 6a.
+    return {RoundedTo(l.a * b * stackingFactor / 100, 0.001),
+            l.c,
+            RoundedTo(l.h - 1, 0.01),
+            kTypicalBobbinWall,
+            l.a,
+            RoundedTo((4 + kPi / 2) * l.a, 0.1),
+            b};
+}
+
+std::vector<FilledEntry> FilledEntries(const CoreFill& fill, char separator)
+{
+    const auto text = [&](double value) { return NumberToDisplayText(value, separator); };
+    return {
+        {kCalculationPageKey, "CoreArea", text(fill.coreArea)},
+        {kCalculationPageKey, "BobbinLength", text(fill.bobbinLength)},
+        {kCalculationPageKey, "BobbinWall", text(fill.bobbinWall)},
+        {kCalculationPageKey, "WindowHeight", text(fill.windowHeight)},
+        {kCorePageKey, "TongueWidth", text(fill.tongue)},
+        {kCorePageKey, "Stack", text(fill.stack)},
+        {kCorePageKey, "MagneticPathLength", text(fill.path)},
+    };
+}
+
+double SteelMass(double tongue, double stack, double stackingFactor)
+{
+    const double a = tongue / 10;
+    return 6 * a * a * (stack / 10) * stackingFactor * kSteelDensity / 1000;
+}
+
+std::string CoreStackName(const Lamination& lamination, double stack, char separator)
+{
+    return std::string(lamination.name) + ", набор " + NumberToDisplayText(RoundedTo(stack, 0.1), separator) + " мм";
+}
