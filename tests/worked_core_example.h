@@ -31,9 +31,12 @@ inline std::vector<std::string> WorkedCoreTexts(char decimalSeparator)
         CoreEntry entry;
         double value;
     } given[] = {
-        {CoreEntry::TongueWidth, 25},       {CoreEntry::MagneticPathLength, 150},
-        {CoreEntry::Permeability, 1000},    {CoreEntry::MaxFluxDensity, 1.2},
-        {CoreEntry::ValveResistance, 1500}, {CoreEntry::InterWindingInsulation, 0.1},
+        {CoreEntry::TongueWidth, 25},
+        {CoreEntry::MagneticPathLength, 150},
+        {CoreEntry::Permeability, 1000},
+        {CoreEntry::MaxFluxDensity, 1.2},
+        {CoreEntry::ValveResistance, 1500},
+        {CoreEntry::InterWindingInsulation, 0.1},
         {CoreEntry::Interfaces, 1},
         // Solid steel, as the worked example was first worked by hand.
         {CoreEntry::StackingFactor, 1},

@@ -93,8 +93,8 @@ std::string WhyNot(const CoreCandidate& c, const TransformerDesign& electrical, 
                + " % высоты окна, а нужен запас не меньше 10 %";
     case CoreShortfall::Saturates: return "нет запаса по индукции: B~ ≥ Bmax";
     case CoreShortfall::GapTooLong:
-        return "зазор " + Shown(c.gap, separator) + " мм больше a ÷ 10 = "
-               + NumberToDisplayText(c.lamination->a / 10, separator) + " мм";
+        return "зазор " + Shown(c.gap, separator)
+               + " мм больше a ÷ 10 = " + NumberToDisplayText(c.lamination->a / 10, separator) + " мм";
     case CoreShortfall::LowCutoffTooHigh:
         return "fн = " + Shown(c.lowCutoff, separator) + " Гц выше нижней частоты "
                + NumberToDisplayText(electrical.LowestFrequency, separator) + " Гц";
@@ -116,7 +116,8 @@ CoreAdvice AdviseCore(const TransformerDesign& electrical, const CoreParameters&
     for (const CoreCandidate& c : all) {
         if (!c.shortfall)
             advice.fitting.push_back(c);
-        if (largest == nullptr || SteelMass(c.lamination->a, c.stack, 1) > SteelMass(largest->lamination->a, largest->stack, 1))
+        if (largest == nullptr
+            || SteelMass(c.lamination->a, c.stack, 1) > SteelMass(largest->lamination->a, largest->stack, 1))
             largest = &c;
     }
     std::stable_sort(advice.fitting.begin(), advice.fitting.end(),
@@ -130,9 +131,8 @@ CoreAdvice AdviseCore(const TransformerDesign& electrical, const CoreParameters&
 
 std::string CandidateWords(const CoreCandidate& c, char separator)
 {
-    return CoreStackName(*c.lamination, c.stack, separator) + ": "
-           + NumberToDisplayText(c.turns1, separator) + " вит., окно "
-           + NumberToDisplayText(WholePerCent(c.windowShare), separator) + " %, fн "
+    return CoreStackName(*c.lamination, c.stack, separator) + ": " + NumberToDisplayText(c.turns1, separator)
+           + " вит., окно " + NumberToDisplayText(WholePerCent(c.windowShare), separator) + " %, fн "
            + Shown(c.lowCutoff, separator) + " Гц, " + SignificantText(c.steelMass + c.copperMass, 2, separator)
            + " кг";
 }

@@ -29,13 +29,13 @@ struct CoreCandidate {
     CoreFill fill;
     std::optional<CoreShortfall> shortfall; // none when the design works on it
     double turns1 = 0;
-    double wire1 = 0, wire2 = 0; // mm, bought
-    double windowShare = 0;      // of the window height, the windings as bought
-    double gap = 0;              // mm
-    double inductance1 = 0;      // H
-    double lowCutoff = 0;        // Hz
-    double highCutoff = 0;       // kHz
-    double efficiency = 0;       // per cent
+    double wire1 = 0, wire2 = 0;          // mm, bought
+    double windowShare = 0;               // of the window height, the windings as bought
+    double gap = 0;                       // mm
+    double inductance1 = 0;               // H
+    double lowCutoff = 0;                 // Hz
+    double highCutoff = 0;                // kHz
+    double efficiency = 0;                // per cent
     double steelMass = 0, copperMass = 0; // kg
 };
 

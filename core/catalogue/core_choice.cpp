@@ -13,23 +13,27 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSteelDensity = 7.65; // g/cm³, silicon transformer steel
 
-double RoundedTo(double value, double step)
+// To so many decimals, as the nearest double to the decimal written: a whole
+// number over a power of ten is rounded once, and so reads back from its text
+// exactly.
+double RoundedTo(double value, int decimals)
 {
-    return std::round(value / step) * step;
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
 }
 
 } // namespace
 
 CoreFill FillOf(const Lamination& l, double stack, double stackingFactor)
 {
-    const double b = RoundedTo(stack, 0.01);
+    const double b = RoundedTo(stack, 2);
     // The effective path of this shape by IEC 60205; the centre line would give 6a.
-    return {RoundedTo(l.a * b * stackingFactor / 100, 0.001),
+    return {RoundedTo(l.a * b * stackingFactor / 100, 3),
             l.c,
-            RoundedTo(l.h - 1, 0.01),
+            RoundedTo(l.h - 1, 2),
             kTypicalBobbinWall,
             l.a,
-            RoundedTo((4 + kPi / 2) * l.a, 0.1),
+            RoundedTo((4 + kPi / 2) * l.a, 1),
             b};
 }
 
@@ -55,5 +59,5 @@ double SteelMass(double tongue, double stack, double stackingFactor)
 
 std::string CoreStackName(const Lamination& lamination, double stack, char separator)
 {
-    return std::string(lamination.name) + ", набор " + NumberToDisplayText(RoundedTo(stack, 0.1), separator) + " мм";
+    return std::string(lamination.name) + ", набор " + NumberToDisplayText(RoundedTo(stack, 1), separator) + " мм";
 }

@@ -154,6 +154,10 @@ private:
     std::string SectionText(const WoundSection& section) const;
     std::string Line(const Figure& figure, std::string_view unit) const
     {
+        // A figure given rather than worked out, as a stack the builder measured.
+        if (figure.formula.pattern.empty())
+            return std::string(figure.formula.name) + " = "
+                   + WithUnit(NumberToDisplayText(figure.value.value_or(0), separator_), unit) + ", задано";
         return WorkingLine(figure.formula, WithUnit(NumberToDisplayText(figure.value.value_or(0), separator_), unit),
                            separator_);
     }

@@ -186,15 +186,16 @@ void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d, co
     // mm from the area in cm²: 100 mm² to the cm².
     // A stack given is taken as the builder stacked it; otherwise the steel
     // in it is the area's, the stack a little more for the air between sheets.
-    if (p.stack)
+    if (p.stack) {
         s.stack = Given(p.stack, CoreNeeds(CoreEntry::Stack));
-    else
-        s.stack = Form({&in.a, &in.area, &in.stackingFactor},
-                       {sym::kStack,
-                        "100 × {} ÷ ({} × {})",
-                        {{sym::kCoreArea, d.CoreArea}, Of(sym::kTongueWidth, in.a),
-                         Of(sym::kStackingFactor, in.stackingFactor)}},
-                       [&] { return 100 * X(in.area) / (X(in.a) * X(in.stackingFactor)); });
+        s.stack.formula = {sym::kStack, {}, {}};
+    } else
+        s.stack = Form(
+            {&in.a, &in.area, &in.stackingFactor},
+            {sym::kStack,
+             "100 × {} ÷ ({} × {})",
+             {{sym::kCoreArea, d.CoreArea}, Of(sym::kTongueWidth, in.a), Of(sym::kStackingFactor, in.stackingFactor)}},
+            [&] { return 100 * X(in.area) / (X(in.a) * X(in.stackingFactor)); });
     // The scrapless shape's lamination is 6a² with its window; cm from mm, kg from g.
     s.steelMass = Form({&in.a, &s.stack, &in.stackingFactor},
                        {{},
@@ -263,19 +264,19 @@ void CopperOf(WoundFigures& s, const Checked& in, const TransformerDesign& d, co
     }
 
     // N turns of lср mm at π d² ÷ 4 mm² each, 8,89 g/cm³ of copper; kg from mm³.
-    s.copperMass = Form({&one.turns, &one.meanTurn, &one.boughtDiameter, &two.turns, &two.meanTurn, &two.boughtDiameter},
-                        {{},
-                         "{} × ({} × {} × π × {}² + {} × {} × π × {}²) ÷ 4 ÷ 1000000",
-                         {Constant(8.89), Of(sym::kWound[Winding::First].turns, one.turns),
-                          Of(sym::kMeanTurn1, one.meanTurn), Of(sym::kWound[Winding::First].bought, one.boughtDiameter),
-                          Of(sym::kWound[Winding::Second].turns, two.turns), Of(sym::kMeanTurn2, two.meanTurn),
-                          Of(sym::kWound[Winding::Second].bought, two.boughtDiameter)}},
-                        [&] {
-                            const auto copper = [&](const WoundWinding& w) {
-                                return X(w.turns) * X(w.meanTurn) * kPi * X(w.boughtDiameter) * X(w.boughtDiameter);
-                            };
-                            return static_cast<Extended>(8.89) * (copper(one) + copper(two)) / 4 / 1000000;
-                        });
+    s.copperMass = Form(
+        {&one.turns, &one.meanTurn, &one.boughtDiameter, &two.turns, &two.meanTurn, &two.boughtDiameter},
+        {{},
+         "{} × ({} × {} × π × {}² + {} × {} × π × {}²) ÷ 4 ÷ 1000000",
+         {Constant(8.89), Of(sym::kWound[Winding::First].turns, one.turns), Of(sym::kMeanTurn1, one.meanTurn),
+          Of(sym::kWound[Winding::First].bought, one.boughtDiameter), Of(sym::kWound[Winding::Second].turns, two.turns),
+          Of(sym::kMeanTurn2, two.meanTurn), Of(sym::kWound[Winding::Second].bought, two.boughtDiameter)}},
+        [&] {
+            const auto copper = [&](const WoundWinding& w) {
+                return X(w.turns) * X(w.meanTurn) * kPi * X(w.boughtDiameter) * X(w.boughtDiameter);
+            };
+            return static_cast<Extended>(8.89) * (copper(one) + copper(two)) / 4 / 1000000;
+        });
     const Operand or1 = Of(sym::kResistance1, one.resistance);
     const Operand or2 = Of(sym::kResistance2, two.resistance);
     const Operand orl{sym::kLoadResistance, d.LoadResistance};

@@ -84,8 +84,8 @@ struct WoundFigures {
     Figure capacitance1;              // pF, winding 1's own, wound back and forth
     Figure highCutoffAlone;           // kHz, with the leakage alone
     Figure highCutoff;                // kHz, with the capacitance too
-    Figure copperMass; // kg, both windings of the wire bought
-    Figure steelMass;  // kg, the laminations' area 6a² times the steel in the stack, at 7,65 g/cm³
+    Figure copperMass;                // kg, both windings of the wire bought
+    Figure steelMass;                 // kg, the laminations' area 6a² times the steel in the stack, at 7,65 g/cm³
     std::optional<ResponseRise> rise; // with the high cutoff, where the response rises first
 };
 

@@ -195,8 +195,7 @@ TEST(CorePage, EntryTableHintsAndSavedNames)
             placeholders += EntryPlaceholder(row, separator) + " ";
             const bool explained = &row == &EntryRowOf(CoreEntry::MagneticPathLength)
                                    || &row == &EntryRowOf(CoreEntry::Permeability)
-                                   || &row == &EntryRowOf(CoreEntry::GivenGap)
-                                   || &row == &EntryRowOf(CoreEntry::Stack)
+                                   || &row == &EntryRowOf(CoreEntry::GivenGap) || &row == &EntryRowOf(CoreEntry::Stack)
                                    || &row == &EntryRowOf(CoreEntry::StackingFactor);
             EXPECT_EQ(EntryHint(row, separator).empty(), !explained);
         }
@@ -382,6 +381,43 @@ TEST(CorePage, ResponseFallsThreeDecibelsAtEachCutoffBelowTheCopperLoss)
     for (const auto& c : cases)
         EXPECT_NEAR(ResponseDb(response, c.frequency), c.db, 1e-3) << c.frequency;
     EXPECT_EQ(ResponseDb(response, 0), -std::numeric_limits<double>::infinity());
+}
+
+} // namespace
+
+namespace {
+
+// The stack is the area's steel with the air between the sheets, unless the
+// builder gives it; the steel's mass follows from it.
+TEST(CorePage, StackFromTheAreaOrAsGivenAndTheSteelItWeighs)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    const struct {
+        const char* stack;
+        const char* stackingFactor;
+        const char* steel;
+        const char* lowCutoff;
+    } cases[] = {
+        // Solid steel: b = 100 × 10 ÷ 25 = 40 mm, 6 × 2,5² × 4 × 7,65 g.
+        {"", "1", "1,15 кг", "12,9 Гц"},
+        // Butt-stacked: b = 42,1 mm, the same steel, longer turns.
+        {"", "", "1,15 кг", "12,9 Гц"},
+        {"50", "", "1,36 кг", "13,1 Гц"},
+    };
+    for (const auto& c : cases) {
+        CoreTexts texts = WorkedCoreTexts(',');
+        texts[RowOf(CoreEntry::Stack)] = c.stack;
+        texts[RowOf(CoreEntry::StackingFactor)] = c.stackingFactor;
+        const PageView view = kCorePage.Work(&d, texts, ',');
+        EXPECT_EQ(ResultOf(view, CoreResult::SteelMass).text, c.steel) << c.stack << c.stackingFactor;
+        EXPECT_EQ(ResultOf(view, CoreResult::LowCutoff).text, c.lowCutoff) << c.stack << c.stackingFactor;
+    }
+    CoreTexts refused = WorkedCoreTexts(',');
+    refused[RowOf(CoreEntry::StackingFactor)] = "0,3";
+    const PageView view = kCorePage.Work(&d, refused, ',');
+    EXPECT_EQ(view.entries[RowOf(CoreEntry::StackingFactor)].reason, "Должно быть от 0,5 до 1,0");
+    EXPECT_EQ(ResultOf(view, CoreResult::SteelMass).toolTip,
+              "Коэффициент заполнения сталью не принят: должно быть от 0,5 до 1,0");
 }
 
 } // namespace

@@ -92,6 +92,8 @@ TEST(WindingPage, WorkedExampleAsBought)
         {WindingResult::Capacitance1, "171 пФ"},
         // With a triode's ri the capacitance barely moves it: 21,4 кГц without.
         {WindingResult::HighCutoff, "21,5 кГц"},
+        // 2236 × 155,1 mm of 0,2 mm and 98 × 173,6 mm of 0,63 mm at 8,89 g/cm³.
+        {WindingResult::CopperMass, "0,144 кг"},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : {',', '.'}) {
