@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculation.h"
+#include "core_adviser.h"
 #include "core_page.h"
 #include "number_text.h"
 #include "report_file.h"
@@ -111,6 +112,16 @@ void BM_CalculateWithAllPages(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalculateWithAllPages);
+
+// The whole catalogue at its four usual stacks, each core worked through the
+// calculation, the core's page and the windings as wound.
+void BM_AdviseCore(benchmark::State& state)
+{
+    const CoreParameters core = ReadCoreParameters(WorkedCoreTexts(','), ',');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AdviseCore(WorkedExample(), core, {}, ','));
+}
+BENCHMARK(BM_AdviseCore)->Unit(benchmark::kMillisecond);
 
 class InTempDir {
 public:

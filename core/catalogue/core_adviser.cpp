@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "calculation.h"
+#include "calculation_entries.h"
+#include "core_page.h"
 #include "number_text.h"
 #include "significant_text.h"
 #include "single_ended.h"
+#include "winding_page.h"
 #include "window_fill.h"
 
 namespace {
@@ -102,7 +105,34 @@ std::string WhyNot(const CoreCandidate& c, const TransformerDesign& electrical, 
     return {};
 }
 
+// Page 1's entries the search takes as they are; the core's own are the catalogue's.
+constexpr std::string_view kElectricalEntries[] = {"OutputPower",     "LoadResistance", "AnodeLoadResistance",
+                                                   "LowestFrequency", "AnodeCurrent",   "LayerInsulation"};
+
 } // namespace
+
+std::variant<AdviserInput, std::string> AdviserInputOf(const DesignEntryTexts& texts, char separator)
+{
+    AdviserInput input{};
+    const auto page = texts.find(kCalculationPageKey);
+    for (const std::string_view key : kElectricalEntries) {
+        std::size_t row = 0;
+        while (kCalculationEntries[row].key != key)
+            ++row;
+        const CalculationEntry& entry = kCalculationEntries[row];
+        const std::string text = page != texts.end() && row < page->second.size() ? page->second[row] : std::string();
+        const EntryReading reading = EntryToNumber(text, separator);
+        if (!std::holds_alternative<double>(reading))
+            return "Для подбора нужно число в поле «" + std::string(entry.fullCaption) + "» на странице «Расчет»";
+        input.electrical.*entry.member = std::get<double>(reading);
+    }
+    const std::array<const PageDeclaration*, 2> pages{&kCorePage, &kWindingPage};
+    const std::map<std::string_view, PageView, std::less<>> worked;
+    const PageInput pageInput{nullptr, texts, separator, false, pages, worked};
+    input.core = ReadCoreParameters(pageInput.TextsOf(kCorePage), separator);
+    input.wound = ReadWoundParameters(pageInput);
+    return input;
+}
 
 CoreAdvice AdviseCore(const TransformerDesign& electrical, const CoreParameters& core, const WoundParameters& wound,
                       char separator)

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core_choice.h"
 #include "core_parameters.h"
+#include "page_declaration.h"
 #include "transformer_design.h"
 #include "wound_windings.h"
 
@@ -44,6 +46,18 @@ struct CoreAdvice {
     // When none works: what stopped the largest core, in words.
     std::string whyNone;
 };
+
+// What the search starts from: page 1's electrical entries in the record, and
+// the entries of the core's page and of the page «Намотка».
+struct AdviserInput {
+    TransformerDesign electrical;
+    CoreParameters core;
+    WoundParameters wound;
+};
+
+// From the texts of every page; the words why not when an entry of page 1 the
+// search needs is not a number.
+std::variant<AdviserInput, std::string> AdviserInputOf(const DesignEntryTexts& texts, char decimalSeparator);
 
 // electrical: the record with page 1's entries (its area, bobbin and window
 // are the core's); core and wound: the other pages' entries, the core's own

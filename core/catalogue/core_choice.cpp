@@ -61,3 +61,8 @@ std::string CoreStackName(const Lamination& lamination, double stack, char separ
 {
     return std::string(lamination.name) + ", набор " + NumberToDisplayText(RoundedTo(stack, 1), separator) + " мм";
 }
+
+std::string FilledFromNotice(const Lamination& lamination, double stack, char separator)
+{
+    return "Заполнено по сердечнику " + CoreStackName(lamination, stack, separator);
+}

@@ -44,3 +44,7 @@ double SteelMass(double tongue, double stack, double stackingFactor);
 
 // "EI-100, набор 38,1 мм"
 std::string CoreStackName(const Lamination& lamination, double stack, char decimalSeparator);
+
+// The line above the core's page while its entries are as a catalogue core
+// filled them: "Заполнено по сердечнику EI-100, набор 38,1 мм".
+std::string FilledFromNotice(const Lamination& lamination, double stack, char decimalSeparator);

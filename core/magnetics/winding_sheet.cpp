@@ -256,6 +256,8 @@ CoreSide CoreSideOf(const SheetSource& source, const PageView& view, const PageV
 
     CoreSide side;
     side.between = EntryOf(CoreEntry::InterWindingInsulation, texts, view, "Изоляция между обмотками", separator);
+    if (!source.catalogueCore.empty())
+        side.core.push_back({"Сердечник из каталога", source.catalogueCore, "Ш-образные пластины встык"});
     side.core.push_back(EntryOf(CoreEntry::TongueWidth, texts, view, "Ширина среднего стержня a", separator));
     if (wound.stack.value)
         side.core.push_back(

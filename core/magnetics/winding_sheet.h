@@ -61,6 +61,9 @@ struct SheetSource {
     std::string name;
     SheetDate date;
     std::string version;
+    // The catalogue core and stack the design was filled from, "EI-100, набор
+    // 38,1 мм", while none of the entries it filled has changed; else empty.
+    std::string catalogueCore = {};
 };
 
 WindingSheet WindingSheetOf(const SheetSource& source, char decimalSeparator);

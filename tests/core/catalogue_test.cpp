@@ -176,3 +176,31 @@ TEST(CoreAdviser, WritesNoReport)
 }
 
 } // namespace
+
+namespace {
+
+// The search reads page 1's electrical entries as typed and the other pages'
+// as their pages do; page 1's core entries are left to the catalogue.
+TEST(CoreAdviser, ReadsTheEntriesOfEveryPage)
+{
+    DesignEntryTexts texts{{std::string(kCalculationPageKey), {}}, {std::string(kCorePageKey), WorkedCoreTexts(',')}};
+    for (const std::string& text : WorkedExampleTexts(','))
+        texts[std::string(kCalculationPageKey)].push_back(text);
+    texts[std::string(kCalculationPageKey)][3] = "";
+    const auto input = AdviserInputOf(texts, ',');
+    ASSERT_TRUE(std::holds_alternative<AdviserInput>(input));
+    const AdviserInput& read = std::get<AdviserInput>(input);
+    EXPECT_EQ(read.electrical.OutputPower, 5);
+    EXPECT_EQ(read.electrical.AnodeCurrent, 0.06);
+    EXPECT_EQ(read.electrical.LayerInsulation, 0.05);
+    EXPECT_EQ(read.core.bmax, 1.2);
+    EXPECT_EQ(read.wound.layFactor, 1.05);
+
+    texts[std::string(kCalculationPageKey)][0] = "пять";
+    const auto refused = AdviserInputOf(texts, ',');
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_EQ(std::get<std::string>(refused),
+              "Для подбора нужно число в поле «Выходная мощность» на странице «Расчет»");
+}
+
+} // namespace

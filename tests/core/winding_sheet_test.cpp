@@ -203,3 +203,19 @@ TEST(WindingSheet, FiguresNotFormedAreDashesWithTheirReason)
 }
 
 } // namespace
+
+namespace {
+
+// A design filled from the catalogue, its core entries untouched since, names
+// its core; any other names none.
+TEST(WindingSheet, NamesTheCatalogueCoreItWasFilledFrom)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    const DesignEntryTexts pages{{std::string(kCorePageKey), WorkedCoreTexts(',')}};
+    const WindingSheet filled = WindingSheetOf({d, pages, "", {2026, 3, 7}, "1.0.0", "EI-100, набор 38,1 мм"}, ',');
+    EXPECT_EQ(filled.core.lines.front(),
+              (SheetLine{"Сердечник из каталога", "EI-100, набор 38,1 мм", "Ш-образные пластины встык"}));
+    EXPECT_EQ(SheetOf(d, WorkedCoreTexts(','), ',').core.lines.front().caption, "Ширина среднего стержня a");
+}
+
+} // namespace
