@@ -7,8 +7,8 @@ its whole value, the button by its text; a refused entry's notice is spoken
 when the button is pressed, and every calculation that runs to its end is
 summed up once without moving the focus. F6 reads the results as a list; a
 page change, by key or by a click on its tab, names the page and the field the
-focus lands on; on the page of the core Tab reaches its results list after the
-entries, and a verdict that turns is told once however many keys it takes; an
+focus lands on; on the page of the core Tab reaches its commands after the
+entries and its results list after them, and a verdict that turns is told once however many keys it takes; an
 empty field that stands for its default is said to use it.
 
 Each key waits for what Orca says of it before the next: Orca drops the
@@ -58,11 +58,14 @@ FIRST_PAGE = "Расчет"
 # The tab "Расчет", the first at the left below the menu bar.
 FIRST_TAB_AT = (28, 32)
 # Each entry of the page of the core by its caption and unit, and the worked
-# example's text; the last entry is optional and left empty.
+# example's text; the last entries are optional and left empty.
 CORE_ENTRIES = list(zip(["Ширина среднего стержня, мм", "Средняя длина магнитной линии, мм",
                          "Проницаемость приращения μΔ", "Допустимая индукция, Тл", "Внутреннее сопр. лампы, Ом",
-                         "Изоляция между обмотками, мм", "Переходов между обмотками", "Заданный зазор, мм"],
-                        CORE_OF_THE_WORKED_EXAMPLE + [""]))
+                         "Изоляция между обмотками, мм", "Переходов между обмотками", "Заданный зазор, мм",
+                         "Толщина набора b, мм", "Коэффициент заполнения сталью"],
+                        CORE_OF_THE_WORKED_EXAMPLE + ["", "", ""]))
+# The page's commands, after its entries in the Tab order.
+CORE_COMMANDS = ["Сердечник…", "Подобрать сердечник…"]
 CORE_FIRST_RESULT = "Индукция переменная: 0,531 Тл"
 # The page after it, whose empty fields stand for the values they are taken as.
 WINDING_PAGE = "Намотка"
@@ -387,7 +390,11 @@ def run(session, orca):
         desktop.key("Return")
         expect_said(orca, mark, name + " ", f"Enter to {name} to be spoken")
 
-    # Tab after the last entry reaches the page's results list.
+    # Tab after the last entry reaches the page's commands, then its results list.
+    for command in CORE_COMMANDS:
+        mark = orca.mark()
+        desktop.key("Tab")
+        expect_said(orca, mark, command, f"Tab to the command {command} to be spoken")
     mark = orca.mark()
     desktop.key("Tab")
     size = list_entered(orca, mark, "the page's results list to be spoken")

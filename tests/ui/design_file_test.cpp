@@ -110,7 +110,9 @@ const QString kWorkedExampleFile = QStringLiteral(R"({
         "ValveResistance": "1500",
         "InterWindingInsulation": "0,1",
         "Interfaces": "1",
-        "GivenGap": ""
+        "GivenGap": "",
+        "Stack": "",
+        "StackingFactor": "1"
     },
     "winding": {
         "EnamelGrade": "",

@@ -331,8 +331,9 @@ void WindingPageTest::olderDesignOpensWithTheDefaults()
     for (const EntryRow& row : kWindingPage.entries)
         QCOMPARE(Entry(t, row.key)->text(), QString());
     QCOMPARE(Result(page, "Layers1")->text(), QStringLiteral("14 (13 по 171 + 13 вит.)"));
-    QCOMPARE(Result(page, "ColdResistance1")->text(), QStringLiteral("190 Ом"));
-    QCOMPARE(Result(page, "Resistance1")->text(), QStringLiteral("228 Ом"));
+    // The stack worked from the area with the steel's usual share of it, 0,95.
+    QCOMPARE(Result(page, "ColdResistance1")->text(), QStringLiteral("195 Ом"));
+    QCOMPARE(Result(page, "Resistance1")->text(), QStringLiteral("234 Ом"));
 }
 
 // The tallest page, with its plot: on a small window every part of it can

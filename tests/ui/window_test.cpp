@@ -74,13 +74,15 @@ void WindowTest::menuItems()
     for (QAction* action : t.control<QMenu>("N1")->actions())
         file.append(action->objectName() + QLatin1Char('=') + caption(action) + QLatin1Char(' ')
                     + action->shortcut().toString());
-    QCOMPARE(
-        file,
-        (QStringList{QStringLiteral("New=Новый расчет Ctrl+N"), QStringLiteral("Open=Открыть… Ctrl+O"),
-                     QStringLiteral("=Последние расчеты "), QStringLiteral("Save=Сохранить Ctrl+S"),
-                     QStringLiteral("SaveAs=Сохранить как… Ctrl+Shift+S"),
-                     QStringLiteral("SheetPdf=Лист намотки (PDF)… Ctrl+Shift+E"), QStringLiteral("Print=Печать Ctrl+P"),
-                     QStringLiteral("SheetPrint=Печать листа намотки… "), QStringLiteral("NClose=Выход Ctrl+Q")}));
+    QCOMPARE(file,
+             (QStringList{QStringLiteral("New=Новый расчет Ctrl+N"), QStringLiteral("Open=Открыть… Ctrl+O"),
+                          QStringLiteral("=Последние расчеты "), QStringLiteral("Save=Сохранить Ctrl+S"),
+                          QStringLiteral("SaveAs=Сохранить как… Ctrl+Shift+S"),
+                          QStringLiteral("SheetPdf=Лист намотки (PDF)… Ctrl+Shift+E"),
+                          QStringLiteral("CoreFromCatalogue=Сердечник… Ctrl+Shift+K"),
+                          QStringLiteral("CoreAdviser=Подобрать сердечник… Ctrl+Shift+F"),
+                          QStringLiteral("Print=Печать Ctrl+P"), QStringLiteral("SheetPrint=Печать листа намотки… "),
+                          QStringLiteral("NClose=Выход Ctrl+Q")}));
     // The File menu's items and none other have shortcut keys.
     for (QAction* action : t.window->findChildren<QAction*>())
         QVERIFY2(action->shortcut().isEmpty() || t.control<QMenu>("N1")->actions().contains(action),

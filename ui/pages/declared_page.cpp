@@ -1,6 +1,8 @@
 #include "declared_page.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -88,6 +90,9 @@ DeclaredPage::DeclaredPage(const PageDeclaration& declaration, char decimalSepar
 
     auto* left = new QVBoxLayout;
     left->addLayout(entryGrid);
+    commandRow_ = new QHBoxLayout;
+    commandRow_->addStretch(1);
+    left->addLayout(commandRow_);
     if (declaration_.plotsResponse) {
         plot_ = new FrequencyPlot(this);
         QFont plain = font();
@@ -101,9 +106,16 @@ DeclaredPage::DeclaredPage(const PageDeclaration& declaration, char decimalSepar
     auto* resultGrid = new QGridLayout;
     resultGrid->setHorizontalSpacing(12);
     resultGrid->setVerticalSpacing(3);
+    auto* lines = new QVBoxLayout;
+    remark_ = new QLabel(this);
+    remark_->setObjectName(QStringLiteral("PageRemark"));
+    remark_->setWordWrap(true);
+    remark_->hide();
+    lines->addWidget(remark_);
     notice_ = new QLabel(this);
     notice_->setWordWrap(true);
-    resultGrid->addWidget(notice_, 0, 0, 1, 2);
+    lines->addWidget(notice_);
+    resultGrid->addLayout(lines, 0, 0, 1, 2);
     int line = 1;
     const auto addRow = [&](std::string_view captionText, std::vector<QLabel*>& values) {
         QLabel* caption = CaptionLabel(captionText, this);
@@ -147,6 +159,35 @@ void DeclaredPage::SetEntryTexts(const std::vector<QString>& texts)
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (const QString text = i < texts.size() ? texts[i] : QString(); entries_[i]->text() != text)
             entries_[i]->setText(text);
+}
+
+QWidget* DeclaredPage::LastControl() const
+{
+    if (!commands_.empty())
+        return commands_.back();
+    return entries_.back();
+}
+
+void DeclaredPage::SetEntryText(std::string_view key, const QString& text)
+{
+    const std::size_t i = RowIndex(declaration_.entries, key);
+    if (i < entries_.size() && entries_[i]->text() != text)
+        entries_[i]->setText(text);
+}
+
+void DeclaredPage::AddCommand(QAbstractButton* button)
+{
+    button->setParent(this);
+    QWidget::setTabOrder(LastControl(), button);
+    commandRow_->insertWidget(commandRow_->count() - 1, button);
+    commands_.push_back(button);
+}
+
+void DeclaredPage::ShowRemark(const QString& text)
+{
+    if (remark_->text() != text)
+        remark_->setText(text);
+    remark_->setVisible(!text.isEmpty());
 }
 
 void DeclaredPage::UseDecimalSeparator(char decimalSeparator)

@@ -3,11 +3,14 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "page_declaration.h"
 
+class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class FrequencyPlot;
@@ -26,6 +29,16 @@ public:
     void SetEntryTexts(const std::vector<QString>& texts);
     QLineEdit* FirstEntry() const { return entries_.front(); }
     QLineEdit* LastEntry() const { return entries_.back(); }
+    // The last control in the page's Tab order: its last command, else its last entry.
+    QWidget* LastControl() const;
+    // Sets the entry of that key as if typed; nothing when its text is already that.
+    void SetEntryText(std::string_view key, const QString& text);
+    // A command of the window's own, in a row under the entries and after them
+    // in the Tab order.
+    void AddCommand(QAbstractButton* button);
+    // A line of the window's own above the figures, which the page's view does
+    // not replace; hidden while empty.
+    void ShowRemark(const QString& text);
     // Shows the page's view, as its declaration worked it with the texts of every page.
     void Show(const PageView& view, char decimalSeparator);
     // Placeholders and hints follow the user's decimal symbol.
@@ -39,6 +52,9 @@ private:
     std::vector<QLineEdit*> entries_;
     std::vector<QLabel*> results_;
     std::vector<QLabel*> verdicts_;
+    std::vector<QAbstractButton*> commands_;
+    QHBoxLayout* commandRow_ = nullptr;
+    QLabel* remark_ = nullptr;
     QLabel* notice_ = nullptr;
     FrequencyPlot* plot_ = nullptr;
     std::optional<std::pair<FrequencyResponse, char>> plotted_;

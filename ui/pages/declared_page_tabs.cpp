@@ -39,7 +39,7 @@ DeclaredPageTabs::DeclaredPageTabs(QTabWidget* tabs, const QFont& font, SpokenNo
         tabs_->addTab(sheet, title);
         // A screen reader names the page that the focus moves into.
         NamePage(sheet, title);
-        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size()), {}});
+        pages_.push_back({declaration, sheet, nullptr, std::vector<QString>(declaration->entries.size()), {}, {}});
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &DeclaredPageTabs::PageChanged);
 }
@@ -57,6 +57,53 @@ DeclaredPage* DeclaredPageTabs::Built(const PageDeclaration& declaration) const
         if (slot.declaration == &declaration)
             return slot.page;
     return nullptr;
+}
+
+void DeclaredPageTabs::FitOut(const PageDeclaration& declaration, std::function<void(DeclaredPage&)> fitting)
+{
+    for (PageOnTab& slot : pages_) {
+        if (slot.declaration != &declaration)
+            continue;
+        slot.fitting = std::move(fitting);
+        if (slot.page != nullptr) {
+            slot.fitting(*slot.page);
+            slot.page->LastControl()->installEventFilter(this);
+        }
+        return;
+    }
+}
+
+void DeclaredPageTabs::SetEntryText(std::string_view pageKey, std::string_view entryKey, const QString& text)
+{
+    for (PageOnTab& slot : pages_) {
+        if (slot.declaration->key != pageKey)
+            continue;
+        if (slot.page != nullptr) {
+            slot.page->SetEntryText(entryKey, text);
+            continue;
+        }
+        const std::size_t i = RowIndex(slot.declaration->entries, entryKey);
+        if (i >= slot.texts.size() || slot.texts[i] == text)
+            continue;
+        slot.texts[i] = text;
+        // As a built page's entry tells its edit: the pages that read it follow.
+        Refresh();
+        emit EntryEdited();
+    }
+}
+
+DesignEntryTexts DeclaredPageTabs::EntryTexts(std::vector<std::string> calculationTexts) const
+{
+    DesignEntryTexts texts{{std::string(kCalculationPageKey), std::move(calculationTexts)}};
+    for (const PageOnTab& slot : pages_) {
+        std::vector<std::string>& own = texts[std::string(slot.declaration->key)];
+        if (slot.page != nullptr)
+            own = slot.page->EntryTexts();
+        else
+            for (const QString& text : slot.texts)
+                own.push_back(text.toStdString());
+    }
+    return texts;
 }
 
 void DeclaredPageTabs::PutTexts(DesignTexts& texts) const
@@ -78,16 +125,8 @@ void DeclaredPageTabs::TakeTexts(const DesignTexts& texts)
 
 std::vector<PageView> DeclaredPageTabs::WorkAll(const PagesBasis& basis) const
 {
-    DesignEntryTexts texts{{std::string(kCalculationPageKey), basis.calculationTexts}};
-    for (const PageOnTab& slot : pages_) {
-        std::vector<std::string>& own = texts[std::string(slot.declaration->key)];
-        if (slot.page != nullptr)
-            own = slot.page->EntryTexts();
-        else
-            for (const QString& text : slot.texts)
-                own.push_back(text.toStdString());
-    }
-    return WorkPages(DeclaredPages(), basis.design, texts, basis.decimalSeparator, basis.entriesChanged);
+    return WorkPages(DeclaredPages(), basis.design, EntryTexts(basis.calculationTexts), basis.decimalSeparator,
+                     basis.entriesChanged);
 }
 
 void DeclaredPageTabs::Refresh()
@@ -147,7 +186,7 @@ bool DeclaredPageTabs::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)
             for (std::size_t i = 0; i < pages_.size(); ++i)
-                if (pages_[i].page != nullptr && watched == pages_[i].page->LastEntry()) {
+                if (pages_[i].page != nullptr && watched == pages_[i].page->LastControl()) {
                     OpenResultsListOf(i);
                     return true;
                 }
@@ -169,12 +208,14 @@ void DeclaredPageTabs::Build(PageOnTab& slot)
     auto* page = new DeclaredPage(*slot.declaration, basis_().decimalSeparator);
     slot.page = page;
     page->SetEntryTexts(slot.texts);
+    if (slot.fitting)
+        slot.fitting(*page);
     scroll->setWidget(page);
     slot.sheet->layout()->addWidget(scroll);
     // A layout would show it only on the next turn of the event loop, too
     // late for the focus to go in.
     scroll->show();
-    page->LastEntry()->installEventFilter(this);
+    page->LastControl()->installEventFilter(this);
     connect(page, &DeclaredPage::EntryEdited, this, [this] {
         Refresh();
         emit EntryEdited();

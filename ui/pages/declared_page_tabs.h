@@ -5,16 +5,17 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "page_declaration.h"
 
 class DeclaredPage;
 class QTabWidget;
 class QWidget;
 class SpokenNotice;
 struct DesignTexts;
-struct PageDeclaration;
-struct PageView;
 struct TransformerDesign;
 
 // What the declared pages are worked from besides their own entries.
@@ -52,6 +53,13 @@ public:
 
     // Null until the page's tab is first shown.
     DeclaredPage* Built(const PageDeclaration& declaration) const;
+    // What the window adds to a page of its own, given the page as it is built.
+    void FitOut(const PageDeclaration& declaration, std::function<void(DeclaredPage&)> fitting);
+    // Sets an entry of a declared page as if typed, into the page or, before it
+    // is built, into the texts kept for it.
+    void SetEntryText(std::string_view pageKey, std::string_view entryKey, const QString& text);
+    // Every page's entry texts, page 1's as given.
+    DesignEntryTexts EntryTexts(std::vector<std::string> calculationTexts) const;
     // Puts every declared page's texts into the design's.
     void PutTexts(DesignTexts& texts) const;
     void TakeTexts(const DesignTexts& texts);
@@ -78,6 +86,7 @@ private:
         std::vector<QString> texts;
         // The verdicts last told, which a turn is told against.
         std::vector<std::string> verdictsSaid;
+        std::function<void(DeclaredPage&)> fitting;
     };
 
     void OpenResultsListOf(std::size_t index);

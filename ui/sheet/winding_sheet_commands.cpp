@@ -53,7 +53,8 @@ std::optional<WindingSheet> SheetOf(const SheetBasis& basis, MessageBoxes& boxes
                            texts,
                            SheetDesignName(basis.designFile).toStdString(),
                            {today.year(), today.month(), today.day()},
-                           OTCALC_VERSION},
+                           OTCALC_VERSION,
+                           basis.catalogueCore},
                           basis.decimalSeparator);
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "design_texts.h"
 
@@ -25,6 +26,9 @@ struct SheetBasis {
     // proposed beside it under its name.
     QString designFile;
     char decimalSeparator;
+    // The catalogue core the entries were filled from while they are as it
+    // filled them, "EI-100, набор 38,1 мм"; else empty.
+    std::string catalogueCore;
 };
 
 // The menu's winding sheet: saved as a PDF file the user names, or printed

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 
 #include "accessible_names.h"
 #include "close_question.h"
+#include "core_commands.h"
 #include "decimal_symbol.h"
 #include "declared_page_tabs.h"
 #include "entry_mark.h"
@@ -173,7 +175,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
                                                 [this] { return BasisOfPages(); });
     pages_->EnterPageAt(ui->TabSheet1, ui->Edit1);
     pages_->EnterPageAt(ui->TabSheet2, ui->RichEdit1);
-    connect(pages_.get(), &DeclaredPageTabs::EntryEdited, this, [this] { files_.EntriesEdited(); });
+    connect(pages_.get(), &DeclaredPageTabs::EntryEdited, this, &TForm1::EntriesEdited);
     boxes_.KeepFocusWithin(ui->PageControl1);
     for (const EntryWidgets& row : kEntryWidgets) {
         QLineEdit* entry = (*ui).*(row.field);
@@ -181,7 +183,7 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
             // Editing a refused entry takes back what its mark says of it.
             MarkEntry(entry, false, QString());
             pages_->Refresh();
-            files_.EntriesEdited();
+            EntriesEdited();
         });
     }
 
@@ -197,6 +199,10 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     sheets_ = std::make_unique<WindingSheetCommands>(this, ui->N1, ui->Print, ui->NClose, boxes_, dialogs, printer,
                                                      [this] { return BasisOfSheet(); });
     closeQuestion_ = std::make_unique<CloseQuestion>(this, files_);
+    cores_ = std::make_unique<CoreCommands>(
+        this, ui->N1, ui->Print, boxes_, *notice_, *pages_,
+        CoreCommandsAccess{[this] { return pages_->EntryTexts(PageOneTexts()); }, [this] { return decimalSeparator_; },
+                           [this](const FilledEntry& e) { FillEntry(e.page, e.entry, FromUtf8(e.text)); }});
 
     qApp->installEventFilter(this);
     ui->Edit1->setFocus();
@@ -383,8 +389,10 @@ bool TForm1::FormKeyPress(QKeyEvent* event)
     // keeps Enter for its own items.
     if (focus == nullptr || !ui->PageControl1->isAncestorOf(focus) || qobject_cast<ResultsList*>(focus) != nullptr)
         return false;
-    if (focus == ui->Button1 && !(event->modifiers() & Qt::ShiftModifier)) {
-        ui->Button1->click();
+    // A button of the pages is pressed by Enter, as "Рассчитать" is.
+    if (auto* button = qobject_cast<QAbstractButton*>(focus);
+        button != nullptr && !(event->modifiers() & Qt::ShiftModifier)) {
+        button->click();
         return true;
     }
     focusNextPrevChild(true);
@@ -396,14 +404,38 @@ DeclaredPage* TForm1::BuiltPage(const PageDeclaration& declaration) const
     return pages_->Built(declaration);
 }
 
-PagesBasis TForm1::BasisOfPages() const
+std::vector<std::string> TForm1::PageOneTexts() const
 {
     std::vector<std::string> texts;
     texts.reserve(kEntryWidgets.size());
     for (const EntryWidgets& row : kEntryWidgets)
         texts.push_back(((*ui).*(row.field))->text().toStdString());
-    return {designComplete_ ? &design_ : nullptr, std::move(texts), decimalSeparator_,
+    return texts;
+}
+
+PagesBasis TForm1::BasisOfPages() const
+{
+    return {designComplete_ ? &design_ : nullptr, PageOneTexts(), decimalSeparator_,
             designComplete_ && PageOneChanged()};
+}
+
+void TForm1::EntriesEdited()
+{
+    files_.EntriesEdited();
+    if (cores_)
+        cores_->EntriesEdited();
+}
+
+void TForm1::FillEntry(std::string_view page, std::string_view entry, const QString& text)
+{
+    if (page != kCalculationPageKey)
+        return pages_->SetEntryText(page, entry, text);
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i)
+        if (kCalculationEntries[i].key == entry) {
+            QLineEdit* field = (*ui).*(kEntryWidgets[i].field);
+            if (field->text() != text)
+                field->setText(text);
+        }
 }
 
 bool TForm1::PageOneChanged() const
@@ -430,7 +462,8 @@ void TForm1::OpenResultsList()
 
 SheetBasis TForm1::BasisOfSheet() const
 {
-    return {designComplete_ ? &design_ : nullptr, FieldTexts(), files_.CurrentFile(), decimalSeparator_};
+    return {designComplete_ ? &design_ : nullptr, FieldTexts(), files_.CurrentFile(), decimalSeparator_,
+            cores_->FilledFrom()};
 }
 
 void TForm1::ReadDecimalSeparator()

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation.h"
@@ -17,6 +18,7 @@
 #include "transformer_design.h"
 
 class CloseQuestion;
+class CoreCommands;
 class DeclaredPage;
 class DeclaredPageTabs;
 class FileDialogs;
@@ -78,6 +80,12 @@ private:
     void CalculateFrom(const DesignTexts& texts) override;
 
     void EmptyEntriesAndResults();
+    // After any entry's edit, typed or filled in.
+    void EntriesEdited();
+    // Page 1's texts as typed, in the order of its entry rows.
+    std::vector<std::string> PageOneTexts() const;
+    // Puts a text into its entry on any page as if typed.
+    void FillEntry(std::string_view page, std::string_view entry, const QString& text);
     // False when the report could not be read, which the error box has said.
     bool LoadReportView();
     void SaySummary();
@@ -114,6 +122,7 @@ private:
     DesignFiles files_;
     std::unique_ptr<DeclaredPageTabs> pages_;
     std::unique_ptr<WindingSheetCommands> sheets_;
+    std::unique_ptr<CoreCommands> cores_;
     std::unique_ptr<CloseQuestion> closeQuestion_;
 };
 
