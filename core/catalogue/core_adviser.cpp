@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "calculation_entries.h"
 #include "core_page.h"
+#include "figure_text.h"
 #include "number_text.h"
 #include "significant_text.h"
 #include "single_ended.h"
@@ -165,4 +166,27 @@ std::string CandidateWords(const CoreCandidate& c, char separator)
            + " вит., окно " + NumberToDisplayText(WholePerCent(c.windowShare), separator) + " %, fн "
            + Shown(c.lowCutoff, separator) + " Гц, " + SignificantText(c.steelMass + c.copperMass, 2, separator)
            + " кг";
+}
+
+std::vector<std::string> CandidateColumns()
+{
+    return {"Сердечник", "Витков w1", "Провод 1, мм", "Провод 2, мм", "Окно, %",   "Зазор, мм",
+            "L1, Гн",    "fн, Гц",    "fв, кГц",      "КПД, %",       "Сталь, кг", "Медь, кг"};
+}
+
+std::vector<std::string> CandidateCells(const CoreCandidate& c, char separator)
+{
+    const auto shown = [&](double value, int digits = 3) { return SignificantText(value, digits, separator); };
+    return {CoreStackName(*c.lamination, c.stack, separator),
+            NumberToDisplayText(c.turns1, separator),
+            FixedText(c.wire1, 3, separator),
+            FixedText(c.wire2, 3, separator),
+            NumberToDisplayText(WholePerCent(c.windowShare), separator),
+            SignificantTextUp(c.gap, 3, separator),
+            shown(c.inductance1),
+            shown(c.lowCutoff),
+            shown(c.highCutoff),
+            shown(c.efficiency),
+            shown(c.steelMass, 2),
+            shown(c.copperMass, 2)};
 }

@@ -65,6 +65,12 @@ std::variant<AdviserInput, std::string> AdviserInputOf(const DesignEntryTexts& t
 CoreAdvice AdviseCore(const TransformerDesign& electrical, const CoreParameters& core, const WoundParameters& wound,
                       char decimalSeparator);
 
+// The columns a list of candidates shows, and each candidate's figures in
+// them as the pages show them: three significant digits, the gap rounded up
+// as it is cut, whole turns and per cents, the wire as bought.
+std::vector<std::string> CandidateColumns();
+std::vector<std::string> CandidateCells(const CoreCandidate& candidate, char decimalSeparator);
+
 // "EI-100, набор 38,1 мм: 2236 вит., окно 49 %, fн 12,6 Гц, 1,2 кг", the mass
 // being steel and copper together.
 std::string CandidateWords(const CoreCandidate& candidate, char decimalSeparator);

@@ -66,3 +66,20 @@ std::string FilledFromNotice(const Lamination& lamination, double stack, char se
 {
     return "Заполнено по сердечнику " + CoreStackName(lamination, stack, separator);
 }
+
+std::string WindowText(const Lamination& l, char separator)
+{
+    return NumberToDisplayText(l.c, separator) + " × " + NumberToDisplayText(l.h, separator);
+}
+
+std::string LaminationWords(const Lamination& l, char separator)
+{
+    return std::string(l.name) + ": a " + NumberToDisplayText(l.a, separator) + " мм, окно " + WindowText(l, separator)
+           + " мм";
+}
+
+std::string UsualStackText(const Lamination& l, double times, char separator)
+{
+    const std::string multiple = times == 1 ? std::string("a") : NumberToDisplayText(times, separator) + "a";
+    return multiple + " = " + NumberToDisplayText(FillOf(l, times * l.a, 1).stack, separator) + " мм";
+}

@@ -48,3 +48,12 @@ std::string CoreStackName(const Lamination& lamination, double stack, char decim
 // The line above the core's page while its entries are as a catalogue core
 // filled them: "Заполнено по сердечнику EI-100, набор 38,1 мм".
 std::string FilledFromNotice(const Lamination& lamination, double stack, char decimalSeparator);
+
+// "12,7 × 38,1": the window, c across the build by h along the bobbin, mm.
+std::string WindowText(const Lamination& lamination, char decimalSeparator);
+
+// "EI-100: a 25,4 мм, окно 12,7 × 38,1 мм", what a screen reader says of a row.
+std::string LaminationWords(const Lamination& lamination, char decimalSeparator);
+
+// "a = 25,4 мм", "1,25a = 31,75 мм": a usual stack and the stack it fills in.
+std::string UsualStackText(const Lamination& lamination, double times, char decimalSeparator);

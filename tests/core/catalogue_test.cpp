@@ -204,3 +204,32 @@ TEST(CoreAdviser, ReadsTheEntriesOfEveryPage)
 }
 
 } // namespace
+
+namespace {
+
+// A list of candidates shows each figure as the pages do, under its column.
+TEST(CoreAdviser, CandidateCellsUnderTheirColumns)
+{
+    const CoreAdvice advice =
+        AdviseCore(WorkedExampleEntries(), ReadCoreParameters(WorkedCoreTexts(','), ','), {}, ',');
+    ASSERT_FALSE(advice.fitting.empty());
+    const std::vector<std::string> cells = CandidateCells(advice.fitting.front(), ',');
+    ASSERT_EQ(cells.size(), CandidateColumns().size());
+    EXPECT_EQ(cells, (std::vector<std::string>{"EI-100, набор 31,8 мм", "2773", "0,200", "0,630", "81", "0,313", "17,2",
+                                               "12,0", "6,76", "80,8", "0,94", "0,17"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Catalogue, ALaminationInWords)
+{
+    const Lamination& ei100 = *FindLamination("EI-100");
+    EXPECT_EQ(LaminationWords(ei100, ','), "EI-100: a 25,4 мм, окно 12,7 × 38,1 мм");
+    EXPECT_EQ(WindowText(ei100, '.'), "12.7 × 38.1");
+    EXPECT_EQ(UsualStackText(ei100, 1, ','), "a = 25,4 мм");
+    EXPECT_EQ(UsualStackText(ei100, 1.25, ','), "1,25a = 31,75 мм");
+}
+
+} // namespace

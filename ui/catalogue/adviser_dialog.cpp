@@ -7,51 +7,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "number_text.h"
-#include "significant_text.h"
 #include "utf8_text.h"
-#include "window_fill.h"
 
 namespace {
 
-enum Column {
-    Core,
-    Turns,
-    Wire1,
-    Wire2,
-    WindowFill,
-    Gap,
-    Inductance,
-    LowCutoff,
-    HighCutoff,
-    Efficiency,
-    Steel,
-    Copper,
-    ColumnCount
-};
+// The core's name and the figures after it, which read best aligned right.
+constexpr int kCoreColumn = 0;
 
-// Each figure as the pages show it: three significant digits, the gap
-// rounded up as it is cut, whole turns and per cents, the wire as bought.
-QStringList RowTexts(const CoreCandidate& c, char separator)
+QStringList Texts(const std::vector<std::string>& texts)
 {
-    const auto exact = [&](double value) { return FromUtf8(NumberToDisplayText(value, separator)); };
-    const auto shown = [&](double value, int digits = 3) {
-        return FromUtf8(SignificantText(value, digits, separator));
-    };
-    QStringList texts(ColumnCount);
-    texts[Core] = FromUtf8(CoreStackName(*c.lamination, c.stack, separator));
-    texts[Turns] = exact(c.turns1);
-    texts[Wire1] = exact(c.wire1);
-    texts[Wire2] = exact(c.wire2);
-    texts[WindowFill] = exact(WholePerCent(c.windowShare));
-    texts[Gap] = FromUtf8(SignificantTextUp(c.gap, 3, separator));
-    texts[Inductance] = shown(c.inductance1);
-    texts[LowCutoff] = shown(c.lowCutoff);
-    texts[HighCutoff] = shown(c.highCutoff);
-    texts[Efficiency] = shown(c.efficiency);
-    texts[Steel] = shown(c.steelMass, 2);
-    texts[Copper] = shown(c.copperMass, 2);
-    return texts;
+    QStringList list;
+    for (const std::string& text : texts)
+        list.append(FromUtf8(text));
+    return list;
 }
 
 } // namespace
@@ -65,11 +33,9 @@ AdviserDialog::AdviserDialog(QWidget* parent) : QDialog(parent)
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("FittingCores"));
     list_->setAccessibleName(QStringLiteral("Подходящие сердечники, сначала самые легкие"));
-    list_->setColumnCount(ColumnCount);
-    list_->setHeaderLabels({QStringLiteral("Сердечник"), QStringLiteral("Витков w1"), QStringLiteral("Провод 1, мм"),
-                            QStringLiteral("Провод 2, мм"), QStringLiteral("Окно, %"), QStringLiteral("Зазор, мм"),
-                            QStringLiteral("L1, Гн"), QStringLiteral("fн, Гц"), QStringLiteral("fв, кГц"),
-                            QStringLiteral("КПД, %"), QStringLiteral("Сталь, кг"), QStringLiteral("Медь, кг")});
+    const QStringList columns = Texts(CandidateColumns());
+    list_->setColumnCount(static_cast<int>(columns.size()));
+    list_->setHeaderLabels(columns);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -100,14 +66,14 @@ void AdviserDialog::OpenWith(const CoreAdvice& advice, char decimalSeparator)
     fitting_ = advice.fitting;
     list_->clear();
     for (std::size_t i = 0; i < fitting_.size(); ++i) {
-        auto* item = new QTreeWidgetItem(list_, RowTexts(fitting_[i], decimalSeparator));
-        item->setData(Core, Qt::UserRole, static_cast<qulonglong>(i));
+        auto* item = new QTreeWidgetItem(list_, Texts(CandidateCells(fitting_[i], decimalSeparator)));
+        item->setData(kCoreColumn, Qt::UserRole, static_cast<qulonglong>(i));
         // The row is heard as one sentence as the focus moves onto it.
-        item->setData(Core, Qt::AccessibleTextRole, FromUtf8(CandidateWords(fitting_[i], decimalSeparator)));
-        for (int column = Turns; column < ColumnCount; ++column)
+        item->setData(kCoreColumn, Qt::AccessibleTextRole, FromUtf8(CandidateWords(fitting_[i], decimalSeparator)));
+        for (int column = kCoreColumn + 1; column < list_->columnCount(); ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < list_->columnCount(); ++column)
         list_->resizeColumnToContents(column);
 
     const bool any = !fitting_.empty();
@@ -137,7 +103,7 @@ void AdviserDialog::accept()
         QDialog::reject();
         return;
     }
-    const CoreCandidate& c = fitting_[item->data(Core, Qt::UserRole).toULongLong()];
+    const CoreCandidate& c = fitting_[item->data(kCoreColumn, Qt::UserRole).toULongLong()];
     QDialog::accept();
     emit Chosen(c.lamination, c.stack);
 }

@@ -49,21 +49,6 @@ QString Decimal(double value, char separator)
     return FromUtf8(NumberToDisplayText(value, separator));
 }
 
-// "EI-100: a 25,4 мм, окно 12,7 × 38,1 мм", what a screen reader says of a row.
-QString RowWords(const Lamination& l, char separator)
-{
-    return FromUtf8(l.name) + QStringLiteral(": a ") + Decimal(l.a, separator) + QStringLiteral(" мм, окно ")
-           + Decimal(l.c, separator) + QStringLiteral(" × ") + Decimal(l.h, separator) + QStringLiteral(" мм");
-}
-
-// "a = 25,4 мм", "1,25a = 31,75 мм": the multiple and the stack it fills in.
-QString StackChoice(double times, const Lamination& l, char separator)
-{
-    const QString multiple = times == 1 ? QStringLiteral("a") : Decimal(times, separator) + QLatin1Char('a');
-    return multiple + QStringLiteral(" = ") + Decimal(FillOf(l, times * l.a, 1).stack, separator)
-           + QStringLiteral(" мм");
-}
-
 } // namespace
 
 CatalogueDialog::CatalogueDialog(QWidget* parent) : QDialog(parent)
@@ -154,9 +139,9 @@ void CatalogueDialog::ShowRows()
         QTreeWidgetItem* item = list_->topLevelItem(row);
         const Lamination& l = all[item->data(Name, Qt::UserRole).toULongLong()];
         item->setText(Tongue, Decimal(l.a, separator_));
-        item->setText(Window, Decimal(l.c, separator_) + QStringLiteral(" × ") + Decimal(l.h, separator_));
+        item->setText(Window, FromUtf8(WindowText(l, separator_)));
         // The row is heard as one sentence as the focus moves onto it.
-        item->setData(Name, Qt::AccessibleTextRole, RowWords(l, separator_));
+        item->setData(Name, Qt::AccessibleTextRole, FromUtf8(LaminationWords(l, separator_)));
     }
     for (int column = 0; column < ColumnCount; ++column)
         list_->resizeColumnToContents(column);
@@ -168,7 +153,7 @@ void CatalogueDialog::ShowStacks()
     if (l == nullptr)
         return;
     for (std::size_t i = 0; i < usual_.size(); ++i)
-        usual_[i]->setText(StackChoice(kUsualStacks[i], *l, separator_));
+        usual_[i]->setText(FromUtf8(UsualStackText(*l, kUsualStacks[i], separator_)));
 }
 
 const Lamination* CatalogueDialog::Selected() const
