@@ -112,6 +112,25 @@ void AddLayers(SheetSection& section, const LayerLayout& l, const WoundParameter
     section.lines.push_back({"Последний слой", whole(l.lastLayer) + " вит.", {}});
 }
 
+// The windings as wound, from the entries of the pages the sheet reads,
+// worked once for every part of the sheet that shows them.
+struct Wound {
+    std::vector<std::string> coreTexts;
+    CoreParameters core;
+    WoundParameters parameters;
+    WoundFigures figures;
+};
+
+Wound WoundOf(const SheetSource& source, char separator)
+{
+    const std::map<std::string_view, PageView, std::less<>> worked;
+    const PageInput input{&source.design, source.texts, separator, false, kSheetPages, worked};
+    Wound wound{input.TextsOf(kCorePage), {}, ReadWoundParameters(input), {}};
+    wound.core = ReadCoreParameters(wound.coreTexts, separator);
+    wound.figures = WoundFiguresOf(source.design, wound.core, wound.parameters);
+    return wound;
+}
+
 // What stands in the window as wound: every section in its order, with what
 // lies between the windings, and whether it all fits.
 struct WoundSide {
@@ -165,14 +184,12 @@ SheetSection UnlaidOf(const TransformerDesign& d, const WoundFigures& wound, con
     return out;
 }
 
-WoundSide WoundSideOf(const SheetSource& source, const PageView& view, const SheetLine& between, char separator)
+WoundSide WoundSideOf(const SheetSource& source, const Wound& basis, const PageView& view, const SheetLine& between,
+                      char separator)
 {
     const TransformerDesign& d = source.design;
-    const DesignEntryTexts& texts = source.texts;
-    const std::map<std::string_view, PageView, std::less<>> worked;
-    const PageInput input{&d, texts, separator, false, kSheetPages, worked};
-    const WoundParameters parameters = ReadWoundParameters(input);
-    const WoundFigures wound = WoundFiguresOf(d, ReadCoreParameters(input.TextsOf(kCorePage), separator), parameters);
+    const WoundParameters& parameters = basis.parameters;
+    const WoundFigures& wound = basis.figures;
 
     WoundSide side;
     const std::size_t interfaces = wound.sections.empty() ? 1 : wound.sections.size() - 1;
@@ -245,14 +262,12 @@ struct CoreSide {
     std::string responseDescription;
 };
 
-CoreSide CoreSideOf(const SheetSource& source, const PageView& view, const PageView& winding, char separator)
+CoreSide CoreSideOf(const SheetSource& source, const Wound& basis, const PageView& view, const PageView& winding,
+                    char separator)
 {
-    const TransformerDesign& d = source.design;
-    const std::map<std::string_view, PageView, std::less<>> worked;
-    const PageInput input{&d, source.texts, separator, false, kSheetPages, worked};
-    const std::vector<std::string> texts = input.TextsOf(kCorePage);
-    const CoreParameters parameters = ReadCoreParameters(texts, separator);
-    const WoundFigures wound = WoundFiguresOf(d, parameters, ReadWoundParameters(input));
+    const std::vector<std::string>& texts = basis.coreTexts;
+    const CoreParameters& parameters = basis.core;
+    const WoundFigures& wound = basis.figures;
 
     CoreSide side;
     side.between = EntryOf(CoreEntry::InterWindingInsulation, texts, view, "Изоляция между обмотками", separator);
@@ -260,8 +275,8 @@ CoreSide CoreSideOf(const SheetSource& source, const PageView& view, const PageV
         side.core.push_back({"Сердечник из каталога", source.catalogueCore, "Ш-образные пластины встык"});
     side.core.push_back(EntryOf(CoreEntry::TongueWidth, texts, view, "Ширина среднего стержня a", separator));
     if (wound.stack.value)
-        side.core.push_back(
-            {"Толщина набора b", WithUnit(SignificantText(*wound.stack.value, 3, separator), "мм"), "b = 100 × S ÷ a"});
+        side.core.push_back({"Толщина набора b", WithUnit(SignificantText(*wound.stack.value, 3, separator), "мм"),
+                             parameters.stack ? "задана" : "b = 100 × S ÷ (a × kс)"});
     else
         side.core.push_back(Missing("Толщина набора b", "Не определяется без ширины среднего стержня"));
     side.core.push_back(
@@ -316,8 +331,9 @@ WindingSheet WindingSheetOf(const SheetSource& source, char separator)
     const std::vector<PageView> views = WorkPages(kSheetPages, &d, source.texts, separator, false);
     const PageView& core = views[0];
     const PageView& winding = views[1];
-    CoreSide side = CoreSideOf(source, core, winding, separator);
-    WoundSide wound = WoundSideOf(source, winding, side.between, separator);
+    const Wound basis = WoundOf(source, separator);
+    CoreSide side = CoreSideOf(source, basis, core, winding, separator);
+    WoundSide wound = WoundSideOf(source, basis, winding, side.between, separator);
     sheet.winding = std::move(wound.winding);
     sheet.sketch = std::move(wound.sketch);
 

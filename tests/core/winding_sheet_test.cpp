@@ -219,3 +219,19 @@ TEST(WindingSheet, NamesTheCatalogueCoreItWasFilledFrom)
 }
 
 } // namespace
+
+namespace {
+
+// The stack is said as the page takes it: worked from the area, or given.
+TEST(WindingSheet, StackAsThePageTakesIt)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    EXPECT_EQ(*Find(SheetOf(d, WorkedCoreTexts(','), ',').core, "Толщина набора b"),
+              (SheetLine{"Толщина набора b", "40,0 мм", "b = 100 × S ÷ (a × kс)"}));
+    std::vector<std::string> given = WorkedCoreTexts(',');
+    given[RowOf(CoreEntry::Stack)] = "38,1";
+    EXPECT_EQ(*Find(SheetOf(d, given, ',').core, "Толщина набора b"),
+              (SheetLine{"Толщина набора b", "38,1 мм", "задана"}));
+}
+
+} // namespace
