@@ -46,8 +46,8 @@ CoreCandidate Judge(const Lamination& lamination, double stack, const Transforme
     p.stackingFactor = stackingFactor;
     p.givenGap.reset();
     p.givenGapRefused = false;
-    const SingleEndedFigures s = SingleEndedFiguresOf(d, p, wound);
     const WoundFigures w = WoundFiguresOf(d, p, wound);
+    const SingleEndedFigures s = SingleEndedFiguresWith(d, p, w);
     c.steelMass = w.steelMass.value.value_or(0);
     c.copperMass = w.copperMass.value.value_or(0);
     c.turns1 = w.windings[Winding::First].turns.value.value_or(0);
@@ -147,8 +147,9 @@ CoreAdvice AdviseCore(const TransformerDesign& electrical, const CoreParameters&
     for (const CoreCandidate& c : all) {
         if (!c.shortfall)
             advice.fitting.push_back(c);
-        if (largest == nullptr
-            || SteelMass(c.lamination->a, c.stack, 1) > SteelMass(largest->lamination->a, largest->stack, 1))
+        // The steel grows as a² × b, whatever share of the stack it fills.
+        const auto size = [](const CoreCandidate& x) { return x.lamination->a * x.lamination->a * x.stack; };
+        if (largest == nullptr || size(c) > size(*largest))
             largest = &c;
     }
     std::stable_sort(advice.fitting.begin(), advice.fitting.end(),

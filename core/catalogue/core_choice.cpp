@@ -5,13 +5,10 @@
 #include "calculation_entries.h"
 #include "core_parameters.h"
 #include "number_text.h"
-#include "page_declaration.h"
-#include "significant_text.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kSteelDensity = 7.65; // g/cm³, silicon transformer steel
 
 // To so many decimals, as the nearest double to the decimal written: a whole
 // number over a power of ten is rounded once, and so reads back from its text
@@ -49,12 +46,6 @@ std::vector<FilledEntry> FilledEntries(const CoreFill& fill, char separator)
         {kCorePageKey, "Stack", text(fill.stack)},
         {kCorePageKey, "MagneticPathLength", text(fill.path)},
     };
-}
-
-double SteelMass(double tongue, double stack, double stackingFactor)
-{
-    const double a = tongue / 10;
-    return 6 * a * a * (stack / 10) * stackingFactor * kSteelDensity / 1000;
 }
 
 std::string CoreStackName(const Lamination& lamination, double stack, char separator)

@@ -39,9 +39,6 @@ struct FilledEntry {
 
 std::vector<FilledEntry> FilledEntries(const CoreFill& fill, char decimalSeparator);
 
-// kg: the laminations' area 6a² times the steel in the stack, at 7,65 g/cm³.
-double SteelMass(double tongue, double stack, double stackingFactor);
-
 // "EI-100, набор 38,1 мм"
 std::string CoreStackName(const Lamination& lamination, double stack, char decimalSeparator);
 

@@ -155,9 +155,15 @@ void LowFrequencyFigures(SingleEndedFigures& s, const Inputs& in)
 
 SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CoreParameters& p, const WoundParameters& w)
 {
+    return SingleEndedFiguresWith(d, p, WoundFiguresOf(d, p, w));
+}
+
+SingleEndedFigures SingleEndedFiguresWith(const TransformerDesign& d, const CoreParameters& p,
+                                          const WoundFigures& wound)
+{
     const Inputs in = InputsOf(d, p);
     SingleEndedFigures s;
-    CopperFigures(s, in, WoundFiguresOf(d, p, w));
+    CopperFigures(s, in, wound);
     FluxAndGapFigures(s, in, d, p);
     LowFrequencyFigures(s, in);
     return s;

@@ -5,6 +5,7 @@
 #include "transformer_design.h"
 
 struct WoundParameters;
+struct WoundFigures;
 
 // Every figure in the unit its label shows. Each working value is a double as
 // stored, and the figures after it are worked out from that double.
@@ -29,3 +30,7 @@ struct SingleEndedFigures {
 // The copper is the windings' as wound (see WoundFiguresOf).
 SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& design, const CoreParameters& parameters,
                                         const WoundParameters& wound);
+
+// The same, from the windings as wound already worked out for these entries.
+SingleEndedFigures SingleEndedFiguresWith(const TransformerDesign& design, const CoreParameters& parameters,
+                                          const WoundFigures& wound);

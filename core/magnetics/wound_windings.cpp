@@ -27,7 +27,7 @@ Figure Count(long long n)
 }
 
 struct Checked {
-    Figure a, c, k, stackingFactor, grade, layFactor, temperature, wall, layerInsulation, window, area, ia, rl, n;
+    Figure a, c, k, stackingFactor, grade, layFactor, temperature, wall, layerInsulation, area, ia, rl, n;
     PerWinding<Figure> computedDiameter;
 };
 
@@ -45,9 +45,6 @@ Checked CheckedOf(const TransformerDesign& d, const CoreParameters& p, const Wou
     in.layerInsulation = {d.LayerInsulation, {}, {}};
     if (!std::isfinite(d.LayerInsulation) || d.LayerInsulation < 0)
         in.layerInsulation = Missing(OutOfRange{});
-    in.window = {d.WindowHeight, {}, {}};
-    if (!std::isfinite(d.WindowHeight) || !(d.WindowHeight > 0))
-        in.window = Missing(OutOfRange{});
     in.area = Positive(d.CoreArea, RecordValue::CoreArea);
     in.ia = Positive(d.AnodeCurrent, RecordValue::AnodeCurrent);
     in.rl = Positive(d.LoadResistance, RecordValue::LoadResistance);

@@ -84,8 +84,12 @@ TEST(Catalogue, ACoreFillsTheEntriesAsTyped)
     EXPECT_EQ(fill.tongue, 25.4);
     EXPECT_DOUBLE_EQ(fill.path, 141.5); // (4 + π ÷ 2) × 25,4 = 141,50
     EXPECT_DOUBLE_EQ(fill.stack, 25.4);
-    // 6 × 2,54² × 2,54 × 0,95 × 7,65 g = 714,6 g.
-    EXPECT_NEAR(SteelMass(ei100.a, ei100.a, kButtStackingFactor), 0.7146, 1e-4);
+    // 6 × 2,54² × 2,54 × 0,95 × 7,65 g = 714,6 g, as the core's page weighs it.
+    CoreParameters filled;
+    filled.a = fill.tongue;
+    filled.stack = fill.stack;
+    filled.stackingFactor = kButtStackingFactor;
+    EXPECT_NEAR(*WoundFiguresOf(Calculated(WorkedExampleEntries()), filled, {}).steelMass.value, 0.7146, 1e-4);
     EXPECT_EQ(CoreStackName(ei100, 1.5 * ei100.a, ','), "EI-100, набор 38,1 мм");
 
     const std::vector<FilledEntry> expected{
