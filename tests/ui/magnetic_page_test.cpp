@@ -163,9 +163,7 @@ void MagneticPageTest::builtOnlyWhenFirstShown()
 
 void MagneticPageTest::filledAfterCalculate_data()
 {
-    QTest::addColumn<QString>("symbol");
-    QTest::newRow("comma") << QStringLiteral(",");
-    QTest::newRow("point") << QStringLiteral(".");
+    AddDecimalSymbolRows();
 }
 
 void MagneticPageTest::filledAfterCalculate()

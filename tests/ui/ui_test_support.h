@@ -312,6 +312,15 @@ struct WindowUnderTest {
     }
 };
 
+// The rows of a test run once with a decimal comma and once with a point,
+// each in its column "symbol".
+inline void AddDecimalSymbolRows()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("comma") << QStringLiteral(",");
+    QTest::newRow("point") << QStringLiteral(".");
+}
+
 class DeclaredPage;
 struct PageDeclaration;
 

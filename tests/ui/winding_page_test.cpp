@@ -145,9 +145,7 @@ private slots:
 
 void WindingPageTest::tabAfterTheCoreWithItsDefaultsInGrey_data()
 {
-    QTest::addColumn<QString>("symbol");
-    QTest::newRow("comma") << QStringLiteral(",");
-    QTest::newRow("point") << QStringLiteral(".");
+    AddDecimalSymbolRows();
 }
 
 void WindingPageTest::tabAfterTheCoreWithItsDefaultsInGrey()

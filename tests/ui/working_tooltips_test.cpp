@@ -45,9 +45,7 @@ private slots:
 
 void WorkingToolTipsTest::workedExample_data()
 {
-    QTest::addColumn<QString>("symbol");
-    QTest::newRow("comma") << QStringLiteral(",");
-    QTest::newRow("point") << QStringLiteral(".");
+    AddDecimalSymbolRows();
 }
 
 void WorkingToolTipsTest::workedExample()

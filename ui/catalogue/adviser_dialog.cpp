@@ -14,14 +14,6 @@ namespace {
 // The core's name and the figures after it, which read best aligned right.
 constexpr int kCoreColumn = 0;
 
-QStringList Texts(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list.append(FromUtf8(text));
-    return list;
-}
-
 } // namespace
 
 AdviserDialog::AdviserDialog(QWidget* parent) : QDialog(parent)
@@ -33,7 +25,7 @@ AdviserDialog::AdviserDialog(QWidget* parent) : QDialog(parent)
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("FittingCores"));
     list_->setAccessibleName(QStringLiteral("Подходящие сердечники, сначала самые легкие"));
-    const QStringList columns = Texts(CandidateColumns());
+    const QStringList columns = FromUtf8(CandidateColumns());
     list_->setColumnCount(static_cast<int>(columns.size()));
     list_->setHeaderLabels(columns);
     list_->setRootIsDecorated(false);
@@ -66,7 +58,7 @@ void AdviserDialog::OpenWith(const CoreAdvice& advice, char decimalSeparator)
     fitting_ = advice.fitting;
     list_->clear();
     for (std::size_t i = 0; i < fitting_.size(); ++i) {
-        auto* item = new QTreeWidgetItem(list_, Texts(CandidateCells(fitting_[i], decimalSeparator)));
+        auto* item = new QTreeWidgetItem(list_, FromUtf8(CandidateCells(fitting_[i], decimalSeparator)));
         item->setData(kCoreColumn, Qt::UserRole, static_cast<qulonglong>(i));
         // The row is heard as one sentence as the focus moves onto it.
         item->setData(kCoreColumn, Qt::AccessibleTextRole, FromUtf8(CandidateWords(fitting_[i], decimalSeparator)));

@@ -44,11 +44,6 @@ std::vector<std::size_t> ByTongue()
     return order;
 }
 
-QString Decimal(double value, char separator)
-{
-    return FromUtf8(NumberToDisplayText(value, separator));
-}
-
 } // namespace
 
 CatalogueDialog::CatalogueDialog(QWidget* parent) : QDialog(parent)
@@ -138,7 +133,7 @@ void CatalogueDialog::ShowRows()
     for (int row = 0; row < list_->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = list_->topLevelItem(row);
         const Lamination& l = all[item->data(Name, Qt::UserRole).toULongLong()];
-        item->setText(Tongue, Decimal(l.a, separator_));
+        item->setText(Tongue, FromUtf8(NumberToDisplayText(l.a, separator_)));
         item->setText(Window, FromUtf8(WindowText(l, separator_)));
         // The row is heard as one sentence as the focus moves onto it.
         item->setData(Name, Qt::AccessibleTextRole, FromUtf8(LaminationWords(l, separator_)));

@@ -171,9 +171,7 @@ void DeclaredPageTabs::OpenResultsListOf(std::size_t index)
     const PageOnTab& slot = pages_[index];
     // Worked out only when asked for, as the page shows it now.
     const PageView view = WorkAll(basis_())[index];
-    QStringList rows;
-    for (const std::string& row : PageRows(*slot.declaration, view))
-        rows.append(FromUtf8(row));
+    const QStringList rows = FromUtf8(PageRows(*slot.declaration, view));
     QRect over = slot.sheet->rect();
     over.setLeft(over.width() / 2);
     ResultsList::OpenOn(slot.sheet, rows, over, slot.page->FirstEntry());

@@ -296,10 +296,7 @@ bool TForm1::LoadReportView()
         ShowFailure(*failure);
         return false;
     }
-    QStringList lines;
-    for (const std::string& line : std::get<ReportText>(loaded).lines)
-        lines.append(FromUtf8(line));
-    ui->RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    ui->RichEdit1->setPlainText(FromUtf8(std::get<ReportText>(loaded).lines).join(QLatin1Char('\n')));
     return true;
 }
 
