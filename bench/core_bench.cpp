@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,44 @@ void BM_Baseline_strtod(benchmark::State& state)
             benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
 }
 BENCHMARK(BM_Baseline_strtod);
+
+// A text as long as a design file may hold: how the reader's time grows with
+// the number of digits, which must stay about in proportion.
+std::string LongEntryText(std::int64_t digits)
+{
+    std::string text = "0.";
+    std::uint32_t state = 12345;
+    for (std::int64_t i = 0; i < digits; ++i) {
+        state = state * 1103515245 + 12345;
+        text += static_cast<char>('0' + (state >> 16) % 10);
+    }
+    return text;
+}
+
+template <typename Read> void ReadLongText(benchmark::State& state, Read read)
+{
+    const std::string text = LongEntryText(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read(text));
+    state.SetComplexityN(state.range(0));
+}
+
+void LongTexts(benchmark::internal::Benchmark* b)
+{
+    b->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+void BM_EntryToNumberLongText(benchmark::State& state)
+{
+    ReadLongText(state, [](const std::string& text) { return EntryToNumber(text, '.'); });
+}
+BENCHMARK(BM_EntryToNumberLongText)->Apply(LongTexts);
+
+void BM_Baseline_strtoldLongText(benchmark::State& state)
+{
+    ReadLongText(state, [](const std::string& text) { return std::strtold(text.c_str(), nullptr); });
+}
+BENCHMARK(BM_Baseline_strtoldLongText)->Apply(LongTexts);
 
 const std::vector<double> kValues{0.0438178046004133,
                                   223.606797749979,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -12,6 +13,13 @@ using boost::multiprecision::cpp_int;
 constexpr int kSignificandBits = 64;
 constexpr int kMaxExponent = 16383;  // of the leading bit of the largest finite value
 constexpr int kMinExponent = -16382; // of the smallest normal value
+
+// A point halfway between two neighbouring values in the range read has at
+// most 11,520 significant digits. A value cut after more digits than that, with
+// a 1 after them for the non-zero rest, lies between the same two halfway
+// points as the whole value: it rounds alike, and a long text costs no more
+// than this many digits.
+constexpr std::size_t kDecidingDigits = 12000;
 
 cpp_int DigitsValue(std::string_view digits)
 {
@@ -68,6 +76,15 @@ Extended DecimalToExtended(bool negative, std::string_view digits, int exponent)
         return Signed(negative, Extended(std::numeric_limits<double>::infinity()));
     if (decade < -4932)
         return Signed(negative, Extended(0));
+
+    std::string cut;
+    if (digits.size() > kDecidingDigits) {
+        // The last digit is not zero, so neither is the rest.
+        cut.reserve(kDecidingDigits + 1);
+        cut.append(digits.substr(0, kDecidingDigits)).push_back('1');
+        exponent += static_cast<int>(digits.size() - cut.size());
+        digits = cut;
+    }
 
     // value = quotient × 2^binaryExponent, less than one unit of the quotient's
     // last place above it when `inexact`.

@@ -160,6 +160,22 @@ TEST(CorePage, EntriesAreReadInTheUsersDecimalSymbolWithinTheirRanges)
     EXPECT_EQ(ReadEntry(EntryRowOf(CoreEntry::MaxFluxDensity), "1.2", ',').mark.reason, "Не число");
 }
 
+// A design file may hold a text of a million digits: it is read as its value.
+TEST(CorePage, AnEntryOfAMillionDigitsIsReadAsItsValue)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    for (const char separator : kSeparators) {
+        CoreTexts texts = WorkedCoreTexts(separator);
+        const PageView expected = kCorePage.Work(&d, texts, separator);
+        texts[RowOf(CoreEntry::TongueWidth)] = "25" + std::string(1, separator) + std::string(1'000'000, '0');
+        texts[RowOf(CoreEntry::MagneticPathLength)] = "149" + std::string(1, separator) + std::string(1'000'000, '9');
+        const PageView view = kCorePage.Work(&d, texts, separator);
+        EXPECT_FALSE(view.entries[RowOf(CoreEntry::TongueWidth)].refused);
+        EXPECT_FALSE(view.entries[RowOf(CoreEntry::MagneticPathLength)].refused);
+        EXPECT_EQ(view.figures, expected.figures);
+    }
+}
+
 TEST(CorePage, APathShorterThanTwiceTheTongueIsRefused)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -125,6 +128,37 @@ TEST(EntryOverflow, ValidTextBeyondTheDoubleRangeIsTheOverflowFault)
         ASSERT_TRUE(std::holds_alternative<Failure>(reading)) << text;
         EXPECT_EQ("Floating point overflow", std::get<Failure>(reading).message);
     }
+}
+
+// Texts as long as a design file may hold, read to the same bits as short ones.
+TEST(EntryLongText, ReadsAsAShortTextOfTheSameValue)
+{
+    const std::string zeros(1'000'000, '0');
+    const struct {
+        std::string text; // written with a comma
+        double value;
+    } cases[] = {
+        {"24," + std::string(1'000'000, '9'), 25},
+        {"0," + std::string(1'000'000, '3'), 1.0 / 3},
+        {zeros + "12,5" + zeros + "e-1", 1.25},
+        {"-0," + zeros + "1e4999", -0.0},
+        {"0,966771722" + zeros + "1", 0.96677172200000005553},
+        // Halfway between 1 and the next double, and a unit beyond it 10^6
+        // digits on: in the extended format it is the halfway point itself,
+        // which then goes to the even double.
+        {"1,00000000000000011102230246251565404236316680908203125" + zeros + "1", 1},
+    };
+    for (const char separator : {',', '.'})
+        for (const auto& c : cases) {
+            std::string text = c.text;
+            std::replace(text.begin(), text.end(), ',', separator);
+            const EntryReading reading = EntryToNumber(text, separator);
+            ASSERT_TRUE(std::holds_alternative<double>(reading)) << text.substr(0, 40);
+            const double value = std::get<double>(reading);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
+                << text.substr(0, 40) << "… read as " << value << ", expected " << c.value;
+        }
+    EXPECT_TRUE(std::holds_alternative<EntryNotANumber>(EntryToNumber("1" + zeros, ',')));
 }
 
 TEST(EntryText, AnEmbeddedNulIsAnOrdinaryCharacter)

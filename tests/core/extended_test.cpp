@@ -135,13 +135,15 @@ public:
         return digits;
     }
 
+    std::pair<std::string, int> NearHalfway() { return NearHalfway(static_cast<int>(engine_() % 400) - 260, 23); }
+
     // The exact decimal of a point halfway between two neighbouring values of
-    // 64 bits, nudged by a unit in a far digit or not at all.
-    std::pair<std::string, int> NearHalfway()
+    // 64 bits, odd × 2^exponentOfTwo, nudged by a unit `far` digits after its
+    // last one or not at all.
+    std::pair<std::string, int> NearHalfway(int exponentOfTwo, std::size_t far)
     {
         using boost::multiprecision::cpp_int;
         const cpp_int odd = (cpp_int(engine_() | (std::uint64_t{1} << 63)) << 1) | 1; // 65 bits
-        const int exponentOfTwo = static_cast<int>(engine_() % 400) - 260;
         cpp_int digits = odd;
         int exponentOfTen = 0;
         if (exponentOfTwo >= 0)
@@ -151,19 +153,13 @@ public:
             exponentOfTen = exponentOfTwo;
         }
         std::string text = digits.str();
-        switch (engine_() % 3) {
-        case 0: break;
-        case 1:
-            text += "00000000000000000000001";
-            exponentOfTen -= 23;
-            break;
-        default: {
-            // Just below: one less in the last digit, then nines.
-            const cpp_int less = cpp_int(text) - 1;
-            text = less.str() + "99999999999999999999";
-            exponentOfTen -= 20;
-        }
-        }
+        const auto way = engine_() % 3;
+        if (way == 1)
+            text += std::string(far - 1, '0') + '1';
+        else if (way == 2) // just below: one less in the last digit, then nines
+            text = cpp_int(digits - 1).str() + std::string(far, '9');
+        if (way != 0)
+            exponentOfTen -= static_cast<int>(far);
         return {text, exponentOfTen};
     }
 
@@ -187,6 +183,23 @@ TEST(DecimalToExtended, AgreesWithTheCLibraryOnTextsThatAreHardToRound)
         const bool negative = random.Next() % 2;
         const long double expected = LibraryReading(negative, digits, exponent);
         ASSERT_TRUE(SameBits(expected, DecimalToExtended(negative, digits, exponent))) << digits << "e" << exponent;
+    }
+}
+
+// The halfway points with the most digits lie at the ends of the range; a
+// nudge far beyond them is where a reader that reads only so many digits
+// must still round the right way.
+TEST(DecimalToExtended, AgreesWithTheCLibraryOnLongTexts)
+{
+    RandomDecimal random;
+    for (int i = 0; i < 300; ++i) {
+        // The smallest are normal: 2^64 × 2^-16446 = 2^-16382.
+        const int exponentOfTwo =
+            i % 2 ? -16446 + static_cast<int>(random.Next() % 100) : 16319 - static_cast<int>(random.Next() % 100);
+        const auto [digits, exponent] = random.NearHalfway(exponentOfTwo, i % 3 ? 30000 : 1);
+        const long double expected = LibraryReading(false, digits, exponent);
+        ASSERT_TRUE(SameBits(expected, DecimalToExtended(false, digits, exponent)))
+            << digits.substr(0, 40) << "… (" << digits.size() << " digits) e" << exponent;
     }
 }
 
