@@ -20,7 +20,7 @@ EntryValue ReadEntry(const EntryRow& row, std::string_view text, char separator)
 {
     if (text.empty())
         return row.placeholderUsedWhenEmpty && row.placeholder ? EntryValue{*row.placeholder, {}, {}} : EntryValue{};
-    const EntryReading reading = EntryToNumber(text, separator);
+    const EntryReading reading = EntryToNumberOrOverflow(text, separator);
     if (std::holds_alternative<EntryNotANumber>(reading))
         return Refused("Не число", "не число");
     if (std::holds_alternative<Failure>(reading))

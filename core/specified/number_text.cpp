@@ -76,9 +76,9 @@ std::string NonFiniteText(double value)
     return value < 0 ? "-INF" : "INF";
 }
 
-} // namespace
-
-EntryReading EntryToNumber(std::string_view text, char decimalSeparator)
+// The entry grammar's reading; a text beyond even the extended range is not a
+// number, or the overflow when `beyondIsOverflow`.
+EntryReading ReadEntryText(std::string_view text, char decimalSeparator, bool beyondIsOverflow)
 {
     const size_t size = text.size();
     size_t i = 0;
@@ -138,12 +138,24 @@ EntryReading EntryToNumber(std::string_view text, char decimalSeparator)
     digits += intDigits;
     digits += fracDigits;
     const Extended extended = DecimalToExtended(negative, digits, exponent - static_cast<int>(fracDigits.size()));
-    if (!IsFinite(extended))
+    if (!IsFinite(extended) && !beyondIsOverflow)
         return EntryNotANumber{};
     const double value = static_cast<double>(extended);
     if (std::isinf(value))
         return Failure{std::string(kFloatingPointOverflow)};
     return value;
+}
+
+} // namespace
+
+EntryReading EntryToNumber(std::string_view text, char decimalSeparator)
+{
+    return ReadEntryText(text, decimalSeparator, false);
+}
+
+EntryReading EntryToNumberOrOverflow(std::string_view text, char decimalSeparator)
+{
+    return ReadEntryText(text, decimalSeparator, true);
 }
 
 std::string NumberToDisplayText(double value, char decimalSeparator)

@@ -18,6 +18,10 @@ using EntryReading = std::variant<double, EntryNotANumber, Failure>;
 // Reads an entry field's whole text; decimalSeparator is the only decimal mark accepted.
 EntryReading EntryToNumber(std::string_view text, char decimalSeparator);
 
+// As EntryToNumber, except that a valid text beyond even the extended range is
+// the overflow Failure too, so that every number too large is called alike.
+EntryReading EntryToNumberOrOverflow(std::string_view text, char decimalSeparator);
+
 // A result label's text: 15 significant digits, the user's decimal symbol.
 std::string NumberToDisplayText(double value, char decimalSeparator);
 

@@ -111,6 +111,9 @@ TEST(CorePage, EntriesAreReadInTheUsersDecimalSymbolWithinTheirRanges)
         {CoreEntry::TongueWidth, "  ", 0, "Не число"},
         {CoreEntry::TongueWidth, "", 0, nullptr},
         {CoreEntry::TongueWidth, "1e400", 0, "Слишком большое число"},
+        // Beyond even the extended format, which page 1 calls not a number.
+        {CoreEntry::TongueWidth, "1e4933", 0, "Слишком большое число"},
+        {CoreEntry::TongueWidth, "-1e4999", 0, "Слишком большое число"},
         {CoreEntry::TongueWidth, "3", 3, ""},
         {CoreEntry::TongueWidth, "2,99", 0, "Должно быть от 3 до 200 мм"},
         {CoreEntry::TongueWidth, "200", 200, ""},
