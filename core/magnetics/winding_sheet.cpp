@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <string_view>
+#include <variant>
 
 #include "calculation_entries.h"
 #include "core_page.h"
@@ -34,13 +35,25 @@ std::string LastLine(const std::string& text)
     return newline == std::string::npos ? text : text.substr(newline + 1);
 }
 
-SheetSection EntriesOf(const TransformerDesign& d, char separator)
+// Page 1's entries as the calculation took them; one whose text it refused
+// is the number it kept from before, said as such.
+SheetSection EntriesOf(const SheetSource& source, char separator)
 {
+    const auto texts = source.texts.find(kCalculationPageKey);
+    const auto refused = [&](std::size_t i) {
+        return texts != source.texts.end() && i < texts->second.size()
+               && !std::holds_alternative<double>(EntryToNumber(texts->second[i], source.calculationSeparator));
+    };
     SheetSection section{"Исходные данные", {}};
-    for (const CalculationEntry& entry : kCalculationEntries)
-        section.lines.push_back({std::string(entry.fullCaption),
-                                 WithUnit(NumberToDisplayText(d.*(entry.member), separator), entry.fullUnit),
-                                 {}});
+    for (std::size_t i = 0; i < kCalculationEntries.size(); ++i) {
+        const CalculationEntry& entry = kCalculationEntries[i];
+        std::string value = WithUnit(NumberToDisplayText(source.design.*(entry.member), separator), entry.fullUnit);
+        if (refused(i))
+            section.lines.push_back({std::string(entry.fullCaption), "не принято: в расчете " + value,
+                                     "на странице «Расчет» не число; взято прежнее значение"});
+        else
+            section.lines.push_back({std::string(entry.fullCaption), std::move(value), {}});
+    }
     return section;
 }
 
@@ -326,7 +339,7 @@ WindingSheet WindingSheetOf(const SheetSource& source, char separator)
     WindingSheet sheet;
     sheet.title = "Лист намотки: " + (source.name.empty() ? std::string("Без имени") : source.name);
     sheet.date = DateText(source.date);
-    sheet.entries = EntriesOf(d, separator);
+    sheet.entries = EntriesOf(source, separator);
 
     const std::vector<PageView> views = WorkPages(kSheetPages, &d, source.texts, separator, false);
     const PageView& core = views[0];

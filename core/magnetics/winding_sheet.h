@@ -53,11 +53,15 @@ struct SheetDate {
 };
 
 // What a sheet is made from: a calculation that ran all of its steps, the
-// entry texts of the declared pages, the design's name (empty when it has
-// none), the day, and the program's version.
+// entry texts of every page, the design's name (empty when it has none), the
+// day, and the program's version.
 struct SheetSource {
     const TransformerDesign& design;
-    const DesignEntryTexts& texts; // each page's in the order of its entry rows
+    // Each page's in the order of its entry rows; page 1's as that calculation
+    // read them, in the decimal symbol it read them with: an entry it refused
+    // kept an earlier number, which the sheet marks as not the design's own.
+    const DesignEntryTexts& texts;
+    char calculationSeparator;
     std::string name;
     SheetDate date;
     std::string version;

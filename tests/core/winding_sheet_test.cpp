@@ -31,7 +31,7 @@ WindingSheet SheetOf(const TransformerDesign& d, const std::vector<std::string>&
                      const std::string& name = {})
 {
     const DesignEntryTexts pages{{std::string(kCorePageKey), texts}};
-    return WindingSheetOf({d, pages, name, {2026, 3, 7}, "1.0.0"}, separator);
+    return WindingSheetOf({d, pages, separator, name, {2026, 3, 7}, "1.0.0"}, separator);
 }
 
 // Every line of the sheet as "caption: text", section by section.
@@ -151,6 +151,44 @@ TEST(WindingSheet, TitleDateEntriesAndFooter)
     EXPECT_EQ(named.plotCaption, "Нижняя частота −3 дБ: 12,9 Гц, верхняя частота −3 дБ: 21,5 кГц");
 }
 
+// An entry whose text page 1 refused keeps the number of the design before:
+// the sheet says so rather than give it as this design's. Page 1's texts are
+// judged in the decimal symbol the calculation read them with.
+TEST(WindingSheet, AnEntryPageOneRefusedIsMarked)
+{
+    const struct {
+        const char* name;
+        std::string text; // of the anode load, whose 5000 stands from before
+        char calculationSeparator;
+        bool refused;
+    } cases[] = {
+        {"accepted", "5000", '.', false},
+        {"accepted in the calculation's decimal symbol", "5000,0", ',', false},
+        {"not a number", "пять тысяч", '.', true},
+        {"empty", "", '.', true},
+        {"in the other decimal symbol", "5000,0", '.', true},
+        {"beyond the extended range", "1e4933", '.', true},
+    };
+    const SheetLine kept{"Сопротивление анодной нагрузки", "не принято: в расчете 5000 Ом",
+                         "на странице «Расчет» не число; взято прежнее значение"};
+    const SheetLine given{"Сопротивление анодной нагрузки", "5000 Ом", ""};
+    const auto anodeLoad = std::find_if(kCalculationEntries.begin(), kCalculationEntries.end(),
+                                        [](const CalculationEntry& e) { return e.key == "AnodeLoadResistance"; });
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::array<std::string, kCalculationEntries.size()> worked = WorkedExampleTexts(c.calculationSeparator);
+        std::vector<std::string> pageOne(worked.begin(), worked.end());
+        pageOne[static_cast<std::size_t>(anodeLoad - kCalculationEntries.begin())] = c.text;
+        const DesignEntryTexts pages{{std::string(kCalculationPageKey), pageOne},
+                                     {std::string(kCorePageKey), WorkedCoreTexts(',')}};
+        const WindingSheet sheet = WindingSheetOf({d, pages, c.calculationSeparator, "", {2026, 3, 7}, "1.0.0"}, ',');
+        EXPECT_EQ(*Find(sheet.entries, given.caption), c.refused ? kept : given);
+        // The others stand as they were read.
+        EXPECT_EQ(*Find(sheet.entries, "Анодный ток"), (SheetLine{"Анодный ток", "0,06 А", ""}));
+    }
+}
+
 // Figures the builder acts on say which side they err on.
 TEST(WindingSheet, FiguresToActOnSayWhichSideTheyErrOn)
 {
@@ -212,7 +250,8 @@ TEST(WindingSheet, NamesTheCatalogueCoreItWasFilledFrom)
 {
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     const DesignEntryTexts pages{{std::string(kCorePageKey), WorkedCoreTexts(',')}};
-    const WindingSheet filled = WindingSheetOf({d, pages, "", {2026, 3, 7}, "1.0.0", "EI-100, набор 38,1 мм"}, ',');
+    const WindingSheet filled =
+        WindingSheetOf({d, pages, ',', "", {2026, 3, 7}, "1.0.0", "EI-100, набор 38,1 мм"}, ',');
     EXPECT_EQ(filled.core.lines.front(),
               (SheetLine{"Сердечник из каталога", "EI-100, набор 38,1 мм", "Ш-образные пластины встык"}));
     EXPECT_EQ(SheetOf(d, WorkedCoreTexts(','), ',').core.lines.front().caption, "Ширина среднего стержня a");

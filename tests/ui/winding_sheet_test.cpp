@@ -83,6 +83,7 @@ private slots:
     void failedWrites_data();
     void failedWrites();
     void printedThroughTheDialog();
+    void marksAnEntryPageOneRefused();
 };
 
 void WindingSheetTest::pdfHoldsTheLinesToWind_data()
@@ -316,6 +317,31 @@ void WindingSheetTest::printedThroughTheDialog()
     print->trigger();
     QCOMPARE(t.texts(ShownBox::Error),
              QStringList{QStringLiteral("Не удалось напечатать лист намотки: принтер недоступен.")});
+}
+
+// An entry page 1 refused keeps the number of the design before: the sheet
+// says so, and it is the calculation's text that counts, not one typed since.
+void WindingSheetTest::marksAnEntryPageOneRefused()
+{
+    WindowUnderTest t;
+    TypeDesign(t, QStringLiteral(","));
+    t.edit(3)->setText(QStringLiteral("пять тысяч"));
+    t.calculate();
+    QCOMPARE(t.texts(ShownBox::Notice), QStringList{QStringLiteral("Не верно введены параметры Анодной нагрузки!")});
+    t.edit(3)->setText(QStringLiteral("6000"));
+
+    t.dialogs.answer = InWorkingDir(QStringLiteral("sheet.pdf"));
+    t.control<QAction>("SheetPdf")->trigger();
+    const QString text = PageText(t.dialogs.answer);
+    QVERIFY2(text.contains(QStringLiteral("не принято: в расчете 5000 Ом")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("6000")), qPrintable(text));
+
+    // Once calculated, the entry is the design's own.
+    t.calculate();
+    t.control<QAction>("SheetPdf")->trigger();
+    const QString calculated = PageText(t.dialogs.answer);
+    QVERIFY2(!calculated.contains(QStringLiteral("не принято")), qPrintable(calculated));
+    QVERIFY2(calculated.contains(QStringLiteral("6000 Ом")), qPrintable(calculated));
 }
 
 OTCALC_UI_TEST_MAIN(WindingSheetTest)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation_entries.h"
 #include "design_file_io.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
@@ -46,11 +47,14 @@ std::optional<WindingSheet> SheetOf(const SheetBasis& basis, MessageBoxes& boxes
     }
     const QDate today = QDate::currentDate();
     DesignEntryTexts texts;
+    for (const QString& text : basis.texts.entries)
+        texts[std::string(kCalculationPageKey)].push_back(text.toStdString());
     for (const PageDeclaration* page : DeclaredPages())
         for (const QString& text : TextsOfPage(basis.texts, *page))
             texts[std::string(page->key)].push_back(text.toStdString());
     return WindingSheetOf({*basis.design,
                            texts,
+                           basis.calculationSeparator,
                            SheetDesignName(basis.designFile).toStdString(),
                            {today.year(), today.month(), today.day()},
                            OTCALC_VERSION,

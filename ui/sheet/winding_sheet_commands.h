@@ -21,7 +21,10 @@ struct SheetBasis {
     // The last complete calculation; null while there is none, and then the
     // sheet is refused with a word why.
     const TransformerDesign* design;
+    // Page 1's texts as that calculation read them, with the decimal symbol
+    // it read them in; the other pages' as they stand.
     DesignTexts texts;
+    char calculationSeparator;
     // The design's own file, empty when it has none; the sheet's file is
     // proposed beside it under its name.
     QString designFile;

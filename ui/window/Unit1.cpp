@@ -459,7 +459,13 @@ void TForm1::OpenResultsList()
 
 SheetBasis TForm1::BasisOfSheet() const
 {
-    return {designComplete_ ? &design_ : nullptr, FieldTexts(), files_.CurrentFile(), decimalSeparator_,
+    DesignTexts texts = FieldTexts();
+    std::copy(calculatedTexts_.begin(), calculatedTexts_.end(), texts.entries.begin());
+    return {designComplete_ ? &design_ : nullptr,
+            texts,
+            commandSeparator_,
+            files_.CurrentFile(),
+            decimalSeparator_,
             cores_->FilledFrom()};
 }
 
