@@ -64,6 +64,28 @@ bool HoldsInOrder(const QString& text, const QStringList& lines)
     return true;
 }
 
+// Each word on the page with where it stands, in points, and the paper's width.
+struct PlacedWords {
+    double paperWidth = 0;
+    QList<std::pair<QString, QRectF>> words;
+};
+
+PlacedWords WordsOnThePage(const QString& pdf)
+{
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    PlacedWords placed;
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
+    placed.paperWidth = page.match(html).captured(1).toDouble();
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        placed.words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return placed;
+}
+
 QString With(QString text, const QString& symbol)
 {
     return text.replace(QRegularExpression(QStringLiteral("(\\d),(\\d)")),
@@ -84,6 +106,7 @@ private slots:
     void failedWrites();
     void printedThroughTheDialog();
     void marksAnEntryPageOneRefused();
+    void aLongNameStaysOnThePaper();
 };
 
 void WindingSheetTest::pdfHoldsTheLinesToWind_data()
@@ -342,6 +365,31 @@ void WindingSheetTest::marksAnEntryPageOneRefused()
     const QString calculated = PageText(t.dialogs.answer);
     QVERIFY2(!calculated.contains(QStringLiteral("не принято")), qPrintable(calculated));
     QVERIFY2(calculated.contains(QStringLiteral("6000 Ом")), qPrintable(calculated));
+}
+
+// A design's name of 120 letters without a space is broken into lines within
+// the paper's margins of 15 mm, every letter of it there.
+void WindingSheetTest::aLongNameStaysOnThePaper()
+{
+    WindowUnderTest t;
+    TypeDesign(t, QStringLiteral(","));
+    const QString name(120, QChar(u'Щ'));
+    t.dialogs.answer = InWorkingDir(name + QStringLiteral(".otcalc"));
+    t.control<QAction>("SaveAs")->trigger();
+    t.dialogs.answer = InWorkingDir(QStringLiteral("sheet.pdf"));
+    t.control<QAction>("SheetPdf")->trigger();
+    QCOMPARE(t.boxes.shown, QList<ShownBox>());
+
+    const PlacedWords placed = WordsOnThePage(t.dialogs.answer);
+    QVERIFY(placed.paperWidth > 0);
+    const double margin = 15 / 25.4 * 72;
+    qsizetype letters = 0;
+    for (const auto& [word, box] : placed.words) {
+        QVERIFY2(box.left() >= margin - 1 && box.right() <= placed.paperWidth - margin + 1,
+                 qPrintable(QStringLiteral("%1 from %2 to %3 pt").arg(word).arg(box.left()).arg(box.right())));
+        letters += word.count(QChar(u'Щ'));
+    }
+    QCOMPARE(letters, name.size());
 }
 
 OTCALC_UI_TEST_MAIN(WindingSheetTest)

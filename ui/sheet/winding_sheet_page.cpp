@@ -128,7 +128,13 @@ private:
 
     QRectF Text(const QRectF& area, int flags, const QString& text)
     {
-        const QRectF used = Measure(area, flags, text);
+        QRectF used = Measure(area, flags, text);
+        // A word wider than the line, such as a design's name without spaces,
+        // is broken where the line ends rather than run off the paper.
+        if ((flags & Qt::TextWordWrap) != 0 && used.width() > area.width()) {
+            flags = (flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+            used = Measure(area, flags, text);
+        }
         if (paint_)
             painter_.drawText(area.height() > 0 ? area : QRectF(area.left(), area.top(), area.width(), used.height()),
                               flags, text);
