@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include <QStringList>
+
+#include "entry_reading.h"
 #include "number_text.h"
 
 namespace {
@@ -19,7 +22,7 @@ bool SameReading(const EntryReading& a, const EntryReading& b)
     return a == b;
 }
 
-QString Rewritten(const QString& text, char saved, char separator)
+QString RewrittenNumber(const QString& text, char saved, char separator)
 {
     const std::string original = text.toStdString();
     const EntryReading reading = EntryToNumber(original, saved);
@@ -32,6 +35,20 @@ QString Rewritten(const QString& text, char saved, char separator)
     if (!SameReading(EntryToNumber(rewritten, separator), reading))
         return text;
     return QString::fromStdString(rewritten);
+}
+
+// A list, "4,5; 16", is rewritten value by value, its marks and spaces kept.
+QString Rewritten(const QString& text, char saved, char separator)
+{
+    if (!text.contains(QLatin1Char(kListSeparator)))
+        return RewrittenNumber(text, saved, separator);
+    QStringList values = text.split(QLatin1Char(kListSeparator));
+    for (QString& value : values) {
+        const QString trimmed = value.trimmed();
+        if (!trimmed.isEmpty())
+            value.replace(value.indexOf(trimmed), trimmed.size(), RewrittenNumber(trimmed, saved, separator));
+    }
+    return values.join(QLatin1Char(kListSeparator));
 }
 
 // The window takes only a printable ASCII character for its symbol.

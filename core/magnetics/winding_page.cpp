@@ -1,5 +1,6 @@
 #include "winding_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core_page.h"
+#include "extended.h"
 #include "figure_text.h"
 #include "formula_text.h"
 #include "number_text.h"
@@ -54,6 +56,41 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      "Медь теплее — сопротивление больше: R(T) = R20 × (1 + 0,00393 × (T − 20)).",
      "не задана температура обмоток в работе",
      true},
+    {"SecondaryTaps",
+     "Отводы вторичной обмотки",
+     "Ом",
+     "Zотв",
+     {1, 600, false, "от 1 до 600 Ом"},
+     std::nullopt,
+     "",
+     "Отводы вторичной обмотки не приняты",
+     "До трех сопротивлений нагрузки кроме заданного на странице «Расчет», через «;»: 4; 16.\n"
+     "Пусто — без отводов.",
+     "не заданы отводы вторичной обмотки",
+     false,
+     kMostSecondaryTaps},
+    {"ScreenTap",
+     "Отвод экранной сетки",
+     "% витков от B+",
+     "x",
+     {10, 60, false, "от 10 до 60 %"},
+     std::nullopt,
+     "",
+     "Отвод экранной сетки не принят",
+     "Ультралинейное включение: доля витков 1 об-ки от конца B+. Обычно 43 % витков — 18,5 % сопротивления.\n"
+     "Пусто — без отвода.",
+     "не задан отвод экранной сетки"},
+    {"ScreenCurrent",
+     "Ток экранной сетки",
+     "мА",
+     "Ig2",
+     {0, 10000, false, "от 0 до 10000 мА"},
+     std::nullopt,
+     "",
+     "Ток экранной сетки не принят",
+     "Ток покоя экранной сетки; идет от B+ до отвода вместе с током анода.\n"
+     "Пусто — 10 % тока анода.",
+     "не задан ток экранной сетки"},
 });
 
 constexpr auto kResults = std::to_array<ResultRow>({
@@ -61,10 +98,14 @@ constexpr auto kResults = std::to_array<ResultRow>({
     {"TurnsPerLayer1", "Витков в слое 1 об-ки", ""},
     {"Layers1", "Слоёв 1 об-ки", ""},
     {"Build1", "Высота 1 об-ки", "мм"},
+    {"ScreenTapPlace", "Отвод экранной сетки", ""},
+    {"ScreenWire", "Провод от B+ до отвода", "мм"},
     {"Wire2", "Провод 2 об-ки", "мм"},
     {"TurnsPerLayer2", "Витков в слое 2 об-ки", ""},
     {"Layers2", "Слоёв 2 об-ки", ""},
     {"Build2", "Высота 2 об-ки", "мм"},
+    {"SecondaryTapTurns", "Отводы 2 об-ки", "вит."},
+    {"SegmentWires2", "Провод участков 2 об-ки", "мм"},
     {"ColdResistance1", "Сопр. 1 об-ки при 20 °C", "Ом"},
     {"ColdResistance2", "Сопр. 2 об-ки при 20 °C", "Ом"},
     {"Resistance1", "Сопр. 1 об-ки в работе", "Ом"},
@@ -85,7 +126,7 @@ constexpr auto kVerdicts = std::to_array<VerdictRow>({
     {"FitTogether", "Обе обмотки"},
 });
 
-static_assert(kEntries.size() == static_cast<std::size_t>(WindingEntry::WorkingTemperature) + 1);
+static_assert(kEntries.size() == static_cast<std::size_t>(WindingEntry::ScreenCurrent) + 1);
 static_assert(kResults.size() == static_cast<std::size_t>(WindingResult::CopperMass) + 1);
 static_assert(kVerdicts.size() == static_cast<std::size_t>(WindingVerdict::FitTogether) + 1);
 
@@ -98,8 +139,35 @@ template <typename Enum> constexpr std::size_t Index(Enum value)
 
 WoundParameters ParametersOf(const std::vector<EntryValue>& readings)
 {
+    const EntryValue& secondary = readings[Index(WindingEntry::SecondaryTaps)];
+    const EntryValue& share = readings[Index(WindingEntry::ScreenTap)];
+    const EntryValue& current = readings[Index(WindingEntry::ScreenCurrent)];
+    TapParameters taps{secondary.values, std::nullopt, std::nullopt, secondary.mark.refused,
+                       share.mark.refused || (share.value && current.mark.refused)};
+    if (share.value)
+        taps.screenShare = *share.value / 100;
+    if (current.value)
+        taps.screenCurrent = *current.value / 1000;
     return {readings[Index(WindingEntry::EnamelGrade)].value, readings[Index(WindingEntry::LayFactor)].value,
-            readings[Index(WindingEntry::WorkingTemperature)].value};
+            readings[Index(WindingEntry::WorkingTemperature)].value, std::move(taps)};
+}
+
+// The taps weighed against page 1: its own load has its tap already, and the
+// screen grid draws no more than the anode.
+void WeighAgainstDesign(std::vector<EntryValue>& readings, const TransformerDesign* d, char separator)
+{
+    if (d == nullptr)
+        return;
+    EntryValue& taps = readings[Index(WindingEntry::SecondaryTaps)];
+    if (std::find(taps.values.begin(), taps.values.end(), d->LoadResistance) != taps.values.end()) {
+        const std::string words = WithUnit(NumberToDisplayText(d->LoadResistance, separator), "Ом")
+                                  + " — нагрузка со страницы «Расчет»: ее отвод есть всегда";
+        taps = RefusedSaying(words, words);
+    }
+    EntryValue& current = readings[Index(WindingEntry::ScreenCurrent)];
+    const double most = static_cast<double>(static_cast<Extended>(d->AnodeCurrent) * 1000);
+    if (current.value && most >= 0 && *current.value > most)
+        current = RefusedAs("от 0 до тока анода, " + WithUnit(NumberToDisplayText(most, separator), "мА"));
 }
 
 // A winding's rows, in the order the page shows them.
@@ -149,6 +217,12 @@ private:
     ShownFigure Layers(Winding winding) const;
     ShownFigure Build(Winding winding) const;
     ShownFigure HighCutoff() const;
+    ShownFigure ScreenTapShown() const;
+    ShownFigure ScreenWire() const;
+    ShownFigure SecondaryTaps() const;
+    ShownFigure SegmentWires() const;
+    std::optional<ShownFigure> TapNotTaken(WindingEntry entry, bool tapped) const;
+    std::string SegmentWire(const WoundSegment& segment) const;
     ShownFigure Fits(Winding winding) const;
     ShownFigure FitTogether() const;
     std::string SectionText(const WoundSection& section) const;
@@ -194,6 +268,10 @@ const Figure& Wording::FigureRow(WindingResult which) const
     case WindingResult::LeakageInductance: return s_.leakageInductance;
     case WindingResult::Capacitance1: return s_.capacitance1;
     case WindingResult::CopperMass: return s_.copperMass;
+    case WindingResult::ScreenTapPlace:
+    case WindingResult::ScreenWire:
+    case WindingResult::SecondaryTapTurns:
+    case WindingResult::SegmentWires2:
     case WindingResult::HighCutoff: break;
     }
     return s_.highCutoff;
@@ -201,7 +279,13 @@ const Figure& Wording::FigureRow(WindingResult which) const
 
 std::optional<double> Wording::FigureOf(WindingResult which) const
 {
-    return FigureRow(which).value;
+    switch (which) {
+    case WindingResult::ScreenTapPlace:
+    case WindingResult::ScreenWire:
+    case WindingResult::SecondaryTapTurns:
+    case WindingResult::SegmentWires2: return std::nullopt;
+    default: return FigureRow(which).value;
+    }
 }
 
 ShownFigure Wording::Wire(Winding winding) const
@@ -247,23 +331,34 @@ ShownFigure Wording::Layers(Winding winding) const
     const WoundWinding& w = s_.windings[winding];
     if (!w.layers.value)
         return {std::string(kNoFigure), Reason(w.layers.shortfall), Concern::None};
-    std::vector<std::string> parts;
-    for (const WoundSection& section : s_.sections)
-        if (section.winding == winding)
-            parts.push_back(SectionText(section));
+    const bool split = InterfaceSections(s_.sections, winding) > 1;
+    const bool tapped = std::any_of(s_.sections.begin(), s_.sections.end(), [&](const WoundSection& part) {
+        return part.winding == winding && part.continues;
+    });
     std::string text = Whole(*w.layers.value) + " (";
     std::string toolTip;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        text += (i == 0 ? "" : "; ") + parts[i];
-        if (parts.size() > 1)
-            toolTip += "Секция " + std::to_string(i + 1) + ": " + parts[i] + "\n";
+    std::size_t section = 0;
+    bool first = true;
+    for (const WoundSection& part : s_.sections) {
+        if (part.winding != winding)
+            continue;
+        section += part.continues ? 0 : 1;
+        text += (first ? "" : "; ") + SectionText(part);
+        first = false;
+        std::string label = split ? "Секция " + std::to_string(section) : std::string();
+        if (tapped)
+            label += (label.empty() ? "" : ", ") + WithUnit(SegmentWire(s_.segments[part.segment]), "мм");
+        if (!label.empty())
+            toolTip += label + ": " + SectionText(part) + "\n";
     }
     text += ")";
     const sym::WoundSymbols& ws = sym::kWound[winding];
     toolTip += std::string(ws.layers) + " = ⌈" + std::string(ws.turns) + " ÷ " + std::string(ws.turnsPerLayer)
                + "⌉: полные слои и последний с остатком витков";
-    if (parts.size() > 1)
+    if (split)
         toolTip += "\nКаждая секция начинается с нового слоя";
+    if (tapped)
+        toolTip += "\nКаждый участок между отводами начинается с нового слоя";
     return {std::move(text), std::move(toolTip), Concern::None};
 }
 
@@ -274,11 +369,11 @@ ShownFigure Wording::Build(Winding winding) const
         return {std::string(kNoFigure), Reason(w.build.shortfall), Concern::None};
     const std::string shown = ShownUp(*w.build.value, "мм");
     std::string toolTip = WorkingLine(w.build.formula, shown, separator_);
-    std::size_t count = 0;
-    for (const WoundSection& section : s_.sections)
-        count += section.winding == winding ? 1 : 0;
-    if (count > 1)
+    if (InterfaceSections(s_.sections, winding) > 1)
         toolTip += "\nСумма по секциям: в каждой своя межслоевая изоляция";
+    if (InterfaceSections(s_.sections, winding) < static_cast<std::size_t>(std::count_if(
+            s_.sections.begin(), s_.sections.end(), [&](const WoundSection& part) { return part.winding == winding; })))
+        toolTip += "\nУчастки между отводами — каждый своим проводом, с нового слоя поверх межслоевой изоляции";
     toolTip += "\nОкруглено вверх: высота не меньше расчетной";
     return {shown, std::move(toolTip), Concern::None};
 }
@@ -311,9 +406,10 @@ std::string Wording::After(WindingResult which) const
                  "\nНачните 1 об-ку анодным концом у каркаса: конец +B (сигнальная земля) обращен ко 2 об-ке; C1 — "
                  "для такого порядка"
                  "\nОценка с запасом: с ней fв не завышена"
-               + std::string(s_.sections.size() > 2 ? "\nС секциями — по всем слоям 1 об-ки подряд: секции, "
-                                                      "соединенные последовательно, дают емкость меньше"
-                                                    : "");
+               + std::string(InterfaceSections(s_.sections) > 2
+                                 ? "\nС секциями — по всем слоям 1 об-ки подряд: секции, "
+                                   "соединенные последовательно, дают емкость меньше"
+                                 : "");
     default: return {};
     }
 }
@@ -336,6 +432,123 @@ ShownFigure Wording::HighCutoff() const
     return {std::move(shown), std::move(toolTip), s_.rise ? Concern::Caution : Concern::None};
 }
 
+std::optional<ShownFigure> Wording::TapNotTaken(WindingEntry entry, bool tapped) const
+{
+    const EntryValue& reading = readings_[Index(entry)];
+    if (reading.mark.refused)
+        return ShownFigure{std::string(kNoFigure), NotGivenWords(kEntries[Index(entry)], reading), Concern::None};
+    if (!tapped)
+        return ShownFigure{"нет", "Отвод не задан", Concern::None};
+    return std::nullopt;
+}
+
+std::string Wording::SegmentWire(const WoundSegment& segment) const
+{
+    if (!segment.boughtDiameter.value)
+        return std::string(kNoFigure);
+    return FixedText(*segment.boughtDiameter.value, 3, separator_);
+}
+
+// "0–70 вит.: I = 1,12 А, d = 0,740 мм → 0,800 мм, в изоляции 0,884 мм"
+std::string SegmentLine(const WoundSegment& segment, double factor, std::string_view root, char separator)
+{
+    const auto whole = [&](long long n) { return NumberToDisplayText(static_cast<double>(n), separator); };
+    std::string line = whole(segment.from) + "–" + whole(segment.to) + " вит.";
+    if (segment.impedance)
+        line += " (" + WithUnit(NumberToDisplayText(*segment.impedance, separator), "Ом") + ")";
+    line += ": I = " + WithUnit(SignificantText(segment.current, 3, separator), "А")
+            + ", d = " + NumberToDisplayText(factor, separator) + " × " + std::string(root) + " = "
+            + WithUnit(SignificantText(segment.computedDiameter, 3, separator), "мм");
+    if (!segment.boughtDiameter.value)
+        return line + ": нет стандартного провода";
+    line += " → " + WithUnit(FixedText(*segment.boughtDiameter.value, 3, separator), "мм");
+    if (segment.overallDiameter.value)
+        line += ", в изоляции " + WithUnit(FixedText(*segment.overallDiameter.value, 3, separator), "мм");
+    return line;
+}
+
+ShownFigure Wording::ScreenTapShown() const
+{
+    if (readings_[Index(WindingEntry::ScreenTap)].value && readings_[Index(WindingEntry::ScreenCurrent)].mark.refused)
+        return *TapNotTaken(WindingEntry::ScreenCurrent, true);
+    if (auto shown = TapNotTaken(WindingEntry::ScreenTap, s_.screenTap.has_value()))
+        return *shown;
+    const ScreenTap& tap = *s_.screenTap;
+    const auto whole = [&](long long n) { return Whole(static_cast<double>(n)); };
+    std::string text =
+        "виток " + whole(tap.fromSupply) + " от B+ = виток " + whole(tap.fromStart) + " от начала (анод у каркаса)";
+    if (tap.layer && tap.turnInLayer)
+        text += std::string(": ") + (tap.section ? "секция " + whole(*tap.section) + ", " : std::string()) + "слой "
+                + whole(*tap.layer) + ", виток " + whole(*tap.turnInLayer);
+    const double share = *readings_[Index(WindingEntry::ScreenTap)].value / 100;
+    const double turns = *s_.windings[Winding::First].turns.value;
+    std::string toolTip = "x × N1 = " + Whole(share) + " × " + Whole(turns) + " = "
+                          + Whole(static_cast<double>(static_cast<Extended>(share) * turns)) + ", целое "
+                          + whole(tap.fromSupply) + "\nОт B+ до отвода идут ток анода и ток экранной сетки "
+                          + WithUnit(Whole(tap.screenCurrent * 1000), "мА")
+                          + "\nСлой и виток — при намотке от анодного конца у каркаса; от отвода к B+ — с нового "
+                            "слоя своим проводом";
+    return {std::move(text), std::move(toolTip), Concern::None};
+}
+
+ShownFigure Wording::ScreenWire() const
+{
+    if (readings_[Index(WindingEntry::ScreenTap)].value && readings_[Index(WindingEntry::ScreenCurrent)].mark.refused)
+        return *TapNotTaken(WindingEntry::ScreenCurrent, true);
+    if (auto shown = TapNotTaken(WindingEntry::ScreenTap, s_.screenTap.has_value()))
+        return *shown;
+    const WoundSegment* supply = nullptr;
+    for (const WoundSegment& segment : s_.segments)
+        if (segment.winding == Winding::First)
+            supply = &segment;
+    if (!supply->boughtDiameter.value)
+        return {std::string(kNoFigure), Reason(supply->boughtDiameter.shortfall), Concern::None};
+    std::string text = WithUnit(SegmentWire(*supply), "мм");
+    if (supply->overallDiameter.value)
+        text += ", в изоляции " + WithUnit(FixedText(*supply->overallDiameter.value, 3, separator_), "мм");
+    const WoundWinding& one = s_.windings[Winding::First];
+    std::string toolTip =
+        SegmentLine(*supply, 0.8, "√(Iа + Ig2)", separator_) + "\nНаименьший провод ряда R20 не тоньше расчетного";
+    if (one.boughtDiameter.value)
+        toolTip += "\nОт анода до отвода — " + WithUnit(FixedText(*one.boughtDiameter.value, 3, separator_), "мм");
+    return {std::move(text), std::move(toolTip), Concern::None};
+}
+
+ShownFigure Wording::SecondaryTaps() const
+{
+    if (auto shown = TapNotTaken(WindingEntry::SecondaryTaps, !s_.secondaryTaps.empty()))
+        return *shown;
+    std::string turns;
+    std::string loads;
+    std::string toolTip;
+    for (const SecondaryTap& tap : s_.secondaryTaps) {
+        turns += (turns.empty() ? "" : " / ") + Whole(static_cast<double>(tap.turns));
+        loads += (loads.empty() ? "" : " / ") + Whole(tap.impedance);
+        toolTip += (toolTip.empty() ? "" : "\n") + WithUnit(Whole(tap.impedance), "Ом") + ": "
+                   + WorkingLine(tap.formula, Whole(static_cast<double>(tap.turns)), separator_);
+    }
+    toolTip += "\nЦелые витки от общего конца; коэффициент страницы «Расчет» сохранен"
+               "\nКаждое сопротивление — только между общим концом и своим отводом; медь выше отвода при нагрузке "
+               "на нижний отвод не работает";
+    return {turns + " вит. от общего (" + loads + " Ом)", std::move(toolTip), Concern::None};
+}
+
+ShownFigure Wording::SegmentWires() const
+{
+    if (auto shown = TapNotTaken(WindingEntry::SecondaryTaps, !s_.secondaryTaps.empty()))
+        return *shown;
+    std::string text;
+    std::string toolTip;
+    for (const WoundSegment& segment : s_.segments)
+        if (segment.winding == Winding::Second) {
+            text += (text.empty() ? "" : " / ") + SegmentWire(segment);
+            toolTip += SegmentLine(segment, 0.7, "√I", separator_) + "\n";
+        }
+    toolTip += "I = √(P ÷ Z) для наименьшего сопротивления, чей отвод включает участок"
+               "\nНаименьший провод ряда R20 не тоньше расчетного; каждый участок — с нового слоя";
+    return {WithUnit(text, "мм"), std::move(toolTip), Concern::None};
+}
+
 ShownFigure Wording::Result(WindingResult which) const
 {
     const std::size_t i = Index(which);
@@ -348,8 +561,14 @@ ShownFigure Wording::Result(WindingResult which) const
         if (which == rows.build)
             return Build(winding);
     }
-    if (which == WindingResult::HighCutoff)
-        return HighCutoff();
+    switch (which) {
+    case WindingResult::HighCutoff: return HighCutoff();
+    case WindingResult::ScreenTapPlace: return ScreenTapShown();
+    case WindingResult::ScreenWire: return ScreenWire();
+    case WindingResult::SecondaryTapTurns: return SecondaryTaps();
+    case WindingResult::SegmentWires2: return SegmentWires();
+    default: break;
+    }
     const Figure& figure = FigureRow(which);
     if (!figure.value)
         return {std::string(kNoFigure), Reason(figure.shortfall), Concern::None};
@@ -435,7 +654,8 @@ PageView WorkWindingPage(const PageInput& input)
     view.results.resize(kResults.size());
     view.figures.resize(kResults.size());
     view.verdicts.resize(kVerdicts.size());
-    const std::vector<EntryValue> readings = ReadEntries(input.TextsOf(kWindingPage), input.decimalSeparator);
+    std::vector<EntryValue> readings = ReadEntries(input.TextsOf(kWindingPage), input.decimalSeparator);
+    WeighAgainstDesign(readings, input.design, input.decimalSeparator);
     for (const EntryValue& reading : readings)
         view.entries.push_back(reading.mark);
     if (!input.design) {
@@ -465,16 +685,9 @@ const PageDeclaration kWindingPage{kWindingPageKey, "Намотка", kEntries, 
 
 WoundParameters ReadWoundParameters(const PageInput& input)
 {
-    WoundParameters parameters;
-    const auto read = [&](WindingEntry entry, std::optional<double>& value) {
-        const EntryValue reading = input.EntryOf(kWindingPageKey, kEntries[Index(entry)].key);
-        if (reading.value)
-            value = reading.value;
-        else if (reading.mark.refused)
-            value.reset();
-    };
-    read(WindingEntry::EnamelGrade, parameters.enamelGrade);
-    read(WindingEntry::LayFactor, parameters.layFactor);
-    read(WindingEntry::WorkingTemperature, parameters.temperature);
-    return parameters;
+    if (FindPage(input.pages, kWindingPageKey) == nullptr)
+        return {};
+    std::vector<EntryValue> readings = ReadEntries(input.TextsOf(kWindingPage), input.decimalSeparator);
+    WeighAgainstDesign(readings, input.design, input.decimalSeparator);
+    return ParametersOf(readings);
 }

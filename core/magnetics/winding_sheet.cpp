@@ -1,5 +1,6 @@
 #include "winding_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -90,19 +91,17 @@ std::string WindingTitle(Winding winding)
 }
 
 // The wire to buy, as the standard sizes name it, and its overall diameter.
-void AddWire(SheetSection& section, const TransformerDesign& d, const WoundWinding& w, Winding winding,
+void AddWire(SheetSection& section, double computed, const Figure& bought, const Figure& overall,
              const WoundParameters& parameters, char separator)
 {
-    const double computed = winding == Winding::First ? d.WireDiameter1 : d.WireDiameter2;
-    if (!w.boughtDiameter.value) {
+    if (!bought.value) {
         section.lines.push_back(Missing("Провод купить", "Нет стандартного провода для такого диаметра"));
         return;
     }
     section.lines.push_back({"Провод купить", StandardWireText(computed, separator),
                              "не тоньше расчетного " + WithUnit(SignificantText(computed, 3, separator), "мм")});
-    if (w.overallDiameter.value)
-        section.lines.push_back({"Диаметр в изоляции",
-                                 WithUnit(FixedText(*w.overallDiameter.value, 3, separator), "мм"),
+    if (overall.value)
+        section.lines.push_back({"Диаметр в изоляции", WithUnit(FixedText(*overall.value, 3, separator), "мм"),
                                  "наибольший по IEC 60317-0-1, класс "
                                      + Whole(parameters.enamelGrade.value_or(kDefaultEnamelGrade), separator)});
     else
@@ -151,23 +150,55 @@ struct WoundSide {
     SketchFigures sketch;
 };
 
+// Where a tapped winding's part ends in a tap: the screen grid's on winding 1,
+// a load's on winding 2, with the whole turns from the end wound first.
+std::optional<SheetLine> TapLine(const WoundFigures& wound, const WoundSegment& segment, char separator)
+{
+    const auto whole = [&](long long n) { return Whole(static_cast<double>(n), separator); };
+    if (segment.winding == Winding::First) {
+        if (!wound.screenTap || segment.to != wound.screenTap->fromStart)
+            return std::nullopt;
+        const ScreenTap& tap = *wound.screenTap;
+        std::string where = "виток " + whole(tap.fromStart) + " от начала = " + whole(tap.fromSupply) + " от B+";
+        if (tap.layer && tap.turnInLayer)
+            where += std::string(", ") + (tap.section ? "секция " + whole(*tap.section) + ", " : std::string())
+                     + "слой " + whole(*tap.layer) + ", виток " + whole(*tap.turnInLayer);
+        return SheetLine{"Отвод экранной сетки", std::move(where), "далее к B+ — с нового слоя своим проводом"};
+    }
+    if (wound.secondaryTaps.empty() || !segment.impedance)
+        return std::nullopt;
+    return SheetLine{"Отвод " + WithUnit(NumberToDisplayText(*segment.impedance, separator), "Ом"),
+                     "виток " + whole(segment.to) + " от общего конца",
+                     "нагрузка " + WithUnit(NumberToDisplayText(*segment.impedance, separator), "Ом")
+                         + " — между общим концом и этим отводом"};
+}
+
 SheetSection SectionOf(const TransformerDesign& d, const WoundFigures& wound, const WoundParameters& parameters,
                        const WoundSection& section, std::size_t number, char separator)
 {
-    const bool split = wound.sections.size() > 2;
+    const bool split = InterfaceSections(wound.sections) > 2;
+    const WoundSegment& segment = wound.segments[section.segment];
+    const bool tapped = std::count_if(wound.segments.begin(), wound.segments.end(),
+                                      [&](const WoundSegment& s) { return s.winding == section.winding; })
+                        > 1;
     std::string title =
         (split ? "Секция " + std::to_string(number) + ": " : std::string()) + WindingTitle(section.winding);
-    if (number == 1)
+    if (tapped)
+        title += ", витки " + Whole(static_cast<double>(section.from + 1), separator) + "–"
+                 + Whole(static_cast<double>(section.from + section.turns), separator);
+    if (number == 1 && !section.continues)
         title += ", наматывается первой";
+    else if (section.continues)
+        title += ", с нового слоя";
     SheetSection out{std::move(title), {}};
-    const WoundWinding& w = wound.windings[section.winding];
     const double turns = section.winding == Winding::First ? d.Turns1 : d.Turns2;
-    out.lines.push_back({"Витков намотать", Whole(static_cast<double>(section.turns), separator),
-                         split ? "секции одной обмотки соединяются последовательно"
-                               : "ближайшее целое к " + NumberToDisplayText(turns, separator)});
-    if (number == 1)
+    out.lines.push_back(
+        {"Витков намотать", Whole(static_cast<double>(section.turns), separator),
+         split || tapped ? std::string(split ? "секции одной обмотки соединяются последовательно" : "участок до отвода")
+                         : "ближайшее целое к " + NumberToDisplayText(turns, separator)});
+    if (number == 1 && !section.continues)
         out.lines.push_back({"Начало", "анодный конец у каркаса", "конец +B (сигнальная земля) обращен ко 2 об-ке"});
-    AddWire(out, d, w, section.winding, parameters, separator);
+    AddWire(out, segment.computedDiameter, segment.boughtDiameter, segment.overallDiameter, parameters, separator);
     if (!section.layout) {
         out.lines.push_back(Missing("Слоёв", "Секция без витков"));
         return out;
@@ -177,6 +208,9 @@ SheetSection SectionOf(const TransformerDesign& d, const WoundFigures& wound, co
         {"Изоляция между слоями", WithUnit(NumberToDisplayText(d.LayerInsulation, separator), "мм"), {}});
     out.lines.push_back({"Высота намотки", WithUnit(SignificantTextUp(section.layout->build, 3, separator), "мм"),
                          "провод в изоляции и изоляция между слоями; не меньше"});
+    if (tapped && section.from + section.turns == segment.to)
+        if (std::optional<SheetLine> tap = TapLine(wound, segment, separator))
+            out.lines.push_back(std::move(*tap));
     return out;
 }
 
@@ -192,7 +226,9 @@ SheetSection UnlaidOf(const TransformerDesign& d, const WoundFigures& wound, con
              "ближайшее целое к " + NumberToDisplayText(winding == Winding::First ? d.Turns1 : d.Turns2, separator)});
     else
         out.lines.push_back(Missing("Витков намотать", "Не определяется: число витков не больше 0"));
-    AddWire(out, d, wound.windings[winding], winding, parameters, separator);
+    const WoundWinding& w = wound.windings[winding];
+    AddWire(out, winding == Winding::First ? d.WireDiameter1 : d.WireDiameter2, w.boughtDiameter, w.overallDiameter,
+            parameters, separator);
     out.lines.push_back(PageLine(view, kWindingPage, winding == Winding::First ? "Layers1" : "Layers2", "Слоёв"));
     return out;
 }
@@ -205,7 +241,7 @@ WoundSide WoundSideOf(const SheetSource& source, const Wound& basis, const PageV
     const WoundFigures& wound = basis.figures;
 
     WoundSide side;
-    const std::size_t interfaces = wound.sections.empty() ? 1 : wound.sections.size() - 1;
+    const std::size_t interfaces = wound.sections.empty() ? 1 : InterfaceSections(wound.sections) - 1;
     const auto addBetween = [&](std::size_t at) {
         SheetSection section{"Между обмотками", {between}};
         if (at == 0 && interfaces >= 2)
@@ -219,10 +255,12 @@ WoundSide WoundSideOf(const SheetSource& source, const Wound& basis, const PageV
         addBetween(0);
         side.winding.push_back(UnlaidOf(d, wound, parameters, view, Winding::Second, separator));
     }
-    for (std::size_t i = 0; i < wound.sections.size(); ++i) {
-        if (i > 0)
-            addBetween(i - 1);
-        side.winding.push_back(SectionOf(d, wound, parameters, wound.sections[i], i + 1, separator));
+    std::size_t number = 0;
+    for (const WoundSection& section : wound.sections) {
+        if (!section.continues && number > 0)
+            addBetween(number - 1);
+        number += section.continues ? 0 : 1;
+        side.winding.push_back(SectionOf(d, wound, parameters, section, number, separator));
     }
     side.winding.push_back({"Обмотки в окне",
                             {VerdictLine(view, kWindingPage, "Fits1", "Для 1 об-ки"),

@@ -1,8 +1,10 @@
 #include "wound_windings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
+#include "calculation.h"
 #include "detail/physical_constants.h"
 #include "enamelled_wire.h"
 #include "extended.h"
@@ -29,6 +31,7 @@ Figure Count(long long n)
 struct Checked {
     Figure a, c, k, stackingFactor, grade, layFactor, temperature, wall, layerInsulation, area, ia, rl, n;
     PerWinding<Figure> computedDiameter;
+    PerWinding<Figure> taps; // a count of 1 unless the winding's tap entry is refused
 };
 
 Checked CheckedOf(const TransformerDesign& d, const CoreParameters& p, const WoundParameters& w)
@@ -51,29 +54,42 @@ Checked CheckedOf(const TransformerDesign& d, const CoreParameters& p, const Wou
     in.n = Positive(d.TurnsRatio, RecordValue::TurnsRatio);
     in.computedDiameter[Winding::First] = Positive(d.WireDiameter1, RecordValue::WireDiameter1);
     in.computedDiameter[Winding::Second] = Positive(d.WireDiameter2, RecordValue::WireDiameter2);
+    in.taps[Winding::First] = Count(1);
+    in.taps[Winding::Second] = Count(1);
+    if (w.taps.screenRefused)
+        in.taps[Winding::First] =
+            Missing(WindingNeeds(w.taps.screenShare ? WindingEntry::ScreenCurrent : WindingEntry::ScreenTap));
+    if (w.taps.secondaryRefused)
+        in.taps[Winding::Second] = Missing(WindingNeeds(WindingEntry::SecondaryTaps));
     return in;
+}
+
+// The R20 size not thinner than the computed diameter, and its largest
+// diameter in enamel of the grade given.
+void BoughtWire(Figure& bought, Figure& overall, const Figure& computed, const Figure& grade)
+{
+    if (!computed.value) {
+        bought = computed;
+    } else if (const std::optional<double> size = R20Diameter(*computed.value)) {
+        bought = {*size, {}, {}};
+    } else {
+        bought = Missing(WireShortfall::NoStandardSize);
+    }
+    if (!bought.value)
+        overall = bought;
+    else if (!grade.value)
+        overall = grade;
+    else if (const std::optional<double> enamelled =
+                 EnamelledDiameter(*bought.value, *grade.value == 1 ? EnamelGrade::One : EnamelGrade::Two))
+        overall = {*enamelled, {}, {}};
+    else
+        overall = Missing(WireShortfall::NoEnamelData);
 }
 
 // The wire to buy and its overall diameter, and the whole turns to wind.
 void WireOf(WoundWinding& w, const Checked& in, const TransformerDesign& d, Winding winding)
 {
-    const Figure& computed = in.computedDiameter[winding];
-    if (!computed.value) {
-        w.boughtDiameter = computed;
-    } else if (const std::optional<double> bought = R20Diameter(*computed.value)) {
-        w.boughtDiameter = {*bought, {}, {}};
-    } else {
-        w.boughtDiameter = Missing(WireShortfall::NoStandardSize);
-    }
-    if (!w.boughtDiameter.value)
-        w.overallDiameter = w.boughtDiameter;
-    else if (!in.grade.value)
-        w.overallDiameter = in.grade;
-    else if (const std::optional<double> overall =
-                 EnamelledDiameter(*w.boughtDiameter.value, *in.grade.value == 1 ? EnamelGrade::One : EnamelGrade::Two))
-        w.overallDiameter = {*overall, {}, {}};
-    else
-        w.overallDiameter = Missing(WireShortfall::NoEnamelData);
+    BoughtWire(w.boughtDiameter, w.overallDiameter, in.computedDiameter[winding], in.grade);
 
     const double turns = winding == Winding::First ? d.Turns1 : d.Turns2;
     const RecordValue which = winding == Winding::First ? RecordValue::Turns1 : RecordValue::Turns2;
@@ -85,6 +101,87 @@ void WireOf(WoundWinding& w, const Checked& in, const TransformerDesign& d, Wind
         w.turns = Missing(OutOfRange{});
     else
         w.turns = {std::round(turns), {}, {}};
+}
+
+WoundSegment SegmentOf(Winding winding, long long from, long long to, double current, double computed,
+                       const Checked& in)
+{
+    WoundSegment segment{winding, from, to, current, computed, std::nullopt, {}, {}};
+    BoughtWire(segment.boughtDiameter, segment.overallDiameter, Figure{computed, {}, {}}, in.grade);
+    return segment;
+}
+
+long long WholeTurns(const Extended& x)
+{
+    return static_cast<long long>(std::round(static_cast<double>(x)));
+}
+
+// Winding 1 from its anode end: to the screen grid's tap in its own wire,
+// thence to B+ in wire for the anode and screen currents together.
+void PrimarySegments(WoundFigures& s, const Checked& in, const TransformerDesign& d, const TapParameters& t)
+{
+    const WoundWinding& one = s.windings[Winding::First];
+    if (!one.turns.value)
+        return;
+    const auto turns = static_cast<long long>(*one.turns.value);
+    const long long fromSupply = t.screenShare && in.ia.value
+                                     ? WholeTurns(static_cast<Extended>(*t.screenShare) * static_cast<double>(turns))
+                                     : 0;
+    if (t.screenRefused || fromSupply < 1 || fromSupply >= turns) {
+        s.segments.push_back({Winding::First, 0, turns, d.AnodeCurrent, d.WireDiameter1, std::nullopt,
+                              one.boughtDiameter, one.overallDiameter});
+        return;
+    }
+    const double screen =
+        t.screenCurrent.value_or(static_cast<double>(static_cast<Extended>(kDefaultScreenShare) * d.AnodeCurrent));
+    s.segments.push_back({Winding::First, 0, turns - fromSupply, d.AnodeCurrent, d.WireDiameter1, std::nullopt,
+                          one.boughtDiameter, one.overallDiameter});
+    const double current = static_cast<double>(static_cast<Extended>(d.AnodeCurrent) + screen);
+    s.segments.push_back(
+        SegmentOf(Winding::First, turns - fromSupply, turns, current, WireDiameterFor(Winding::First, current), in));
+    s.screenTap = ScreenTap{fromSupply, turns - fromSupply, screen, std::nullopt, std::nullopt, std::nullopt};
+}
+
+// Winding 2 from its common end: a tap for each load, w(Z) = w2 × √(Z ÷ Rн),
+// and between taps the wire for the lowest load that uses the stretch.
+void SecondarySegments(WoundFigures& s, const Checked& in, const TransformerDesign& d, const TapParameters& t)
+{
+    const WoundWinding& two = s.windings[Winding::Second];
+    if (!two.turns.value)
+        return;
+    const auto turns = static_cast<long long>(*two.turns.value);
+    if (t.secondaryRefused || t.secondary.empty() || !in.rl.value || !(d.OutputPower > 0)) {
+        s.segments.push_back({Winding::Second, 0, turns, d.Current2, d.WireDiameter2, d.LoadResistance,
+                              two.boughtDiameter, two.overallDiameter});
+        return;
+    }
+    std::vector<double> loads = t.secondary;
+    loads.push_back(d.LoadResistance);
+    std::sort(loads.begin(), loads.end());
+    long long from = 0;
+    for (const double load : loads) {
+        const Formula formula{
+            "w(Z)",
+            "{} × √({} ÷ {})",
+            {{sym::kWinding[Winding::Second].turns, d.Turns2}, {"Z", load}, {sym::kLoadResistance, d.LoadResistance}}};
+        const bool own = load == d.LoadResistance;
+        const long long to = own ? turns
+                                 : WholeTurns(static_cast<Extended>(d.Turns2)
+                                              * SquareRoot(static_cast<Extended>(load) / d.LoadResistance));
+        s.secondaryTaps.push_back({load, to, formula});
+        if (to <= from)
+            continue;
+        if (own)
+            s.segments.push_back({Winding::Second, from, to, d.Current2, d.WireDiameter2, load, two.boughtDiameter,
+                                  two.overallDiameter});
+        else {
+            const double current = LoadCurrent(d.OutputPower, load);
+            s.segments.push_back(
+                SegmentOf(Winding::Second, from, to, current, WireDiameterFor(Winding::Second, current), in));
+            s.segments.back().impedance = load;
+        }
+        from = to;
+    }
 }
 
 // h = nсл × kу × dиз + (nсл − m) × δиз over m sections: the interlayer
@@ -102,6 +199,39 @@ Formula BuildFormula(Winding winding, const Checked& in, const WoundWinding& w, 
     return {sym::kWinding[winding].buildHeight,
             "{} × {} × {} + ({} − {}) × {}",
             {n, factor, overall, n, Constant(static_cast<double>(sections)), insulation}};
+}
+
+// The screen grid's tap lies at the end of winding 1's first segment: which
+// section, which layer of it and which turn of that layer, from the anode end.
+void LocateScreenTap(WoundFigures& s)
+{
+    if (!s.screenTap)
+        return;
+    ScreenTap& tap = *s.screenTap;
+    long long section = 0;
+    long long layersBefore = 0;
+    long long turnsBefore = 0;
+    for (const WoundSection& part : s.sections) {
+        if (part.winding != Winding::First)
+            continue;
+        if (!part.continues) {
+            ++section;
+            layersBefore = 0;
+        }
+        if (!part.layout)
+            return;
+        if (tap.fromStart <= turnsBefore + part.turns) {
+            const long long into = tap.fromStart - turnsBefore;
+            const long long layer = (into + part.layout->turnsPerLayer - 1) / part.layout->turnsPerLayer;
+            tap.layer = layersBefore + layer;
+            tap.turnInLayer = into - (layer - 1) * part.layout->turnsPerLayer;
+            if (InterfaceSections(s.sections, Winding::First) > 1)
+                tap.section = section;
+            return;
+        }
+        turnsBefore += part.turns;
+        layersBefore += part.layout->layers;
+    }
 }
 
 // Every section laid out, each from a new layer; the windings' layers and
@@ -139,29 +269,86 @@ void LayOut(WoundFigures& s, const Checked& in)
     if (FirstMissing({&one.turnsPerLayer, &two.turnsPerLayer, &in.k, &in.layerInsulation}))
         return;
 
+    // A winding is laid out a segment at a time, so each wire must lie across the bobbin.
+    PerWinding<long long> total{};
+    PerWinding<const Figure*> unlaid{};
+    for (const WoundSegment& segment : s.segments) {
+        total[segment.winding] = segment.to;
+        if (const Figure* missing = FirstMissing({&segment.overallDiameter}); missing && !unlaid[segment.winding])
+            unlaid[segment.winding] = missing;
+    }
+    for (const Winding winding : kWindings)
+        if (const Figure* missing = unlaid[winding] ? unlaid[winding] : FirstMissing({&in.taps[winding]})) {
+            s.windings[winding].layers.shortfall = missing->shortfall;
+            s.windings[winding].build.shortfall = missing->shortfall;
+        }
+    if (unlaid[Winding::First] || unlaid[Winding::Second]
+        || FirstMissing({&in.taps[Winding::First], &in.taps[Winding::Second]}))
+        return;
+
     PerWinding<long long> layers{};
     PerWinding<long long> sections{};
     PerWinding<Extended> build{};
+    PerWinding<long long> wound{};
+    bool wider = false;
     for (const WindingSection& section :
-         SectionsOf(static_cast<long long>(*one.turns.value), static_cast<long long>(*two.turns.value),
-                    static_cast<int>(*in.k.value))) {
-        const WoundWinding& w = s.windings[section.winding];
-        const std::optional<LayerLayout> layout =
-            LayOutLayers(section.turns, *w.overallDiameter.value, *s.windingLength.value, *in.layFactor.value,
-                         *in.layerInsulation.value);
-        s.sections.push_back({section.winding, section.turns, layout});
-        // More sections than a winding has turns leave one empty: nothing is wound there.
-        if (layout) {
-            ++sections[section.winding];
+         SectionsOf(total[Winding::First], total[Winding::Second], static_cast<int>(*in.k.value))) {
+        const long long from = wound[section.winding];
+        const long long to = from + section.turns;
+        wound[section.winding] = to;
+        bool continues = false;
+        for (std::size_t i = 0; i < s.segments.size(); ++i) {
+            const WoundSegment& segment = s.segments[i];
+            const long long turns = std::min(to, segment.to) - std::max(from, segment.from);
+            if (segment.winding != section.winding || turns <= 0)
+                continue;
+            const std::optional<LayerLayout> layout =
+                LayOutLayers(turns, *segment.overallDiameter.value, *s.windingLength.value, *in.layFactor.value,
+                             *in.layerInsulation.value);
+            s.sections.push_back({section.winding, turns, layout, i, continues, std::max(from, segment.from)});
+            if (!layout) {
+                wider = true;
+                continue;
+            }
+            // A segment past a tap starts a new layer, over the insulation between layers.
+            if (continues)
+                build[section.winding] = build[section.winding] + *in.layerInsulation.value;
+            else
+                ++sections[section.winding];
+            continues = true;
             layers[section.winding] += layout->layers;
             build[section.winding] = build[section.winding] + layout->build;
         }
     }
     for (const Winding winding : kWindings) {
         WoundWinding& w = s.windings[winding];
+        if (wider) {
+            w.layers.shortfall = WireShortfall::WiderThanBobbin;
+            w.build.shortfall = WireShortfall::WiderThanBobbin;
+            continue;
+        }
         w.layers = Count(layers[winding]);
-        w.build = Stored(build[winding], BuildFormula(winding, in, w, *w.layers.value, sections[winding]));
+        const auto tapped = std::count_if(s.segments.begin(), s.segments.end(),
+                                          [&](const WoundSegment& segment) { return segment.winding == winding; })
+                            > 1;
+        if (!tapped) {
+            w.build = Stored(build[winding], BuildFormula(winding, in, w, *w.layers.value, sections[winding]));
+            continue;
+        }
+        const Extended between =
+            static_cast<Extended>(static_cast<double>(layers[winding] - sections[winding])) * *in.layerInsulation.value;
+        w.build = Stored(build[winding], {sym::kWinding[winding].buildHeight,
+                                          "{} + ({} − {}) × {}",
+                                          {{"Σ nсл × kу × dиз", static_cast<double>(build[winding] - between)},
+                                           {sym::kWound[winding].layers, static_cast<double>(layers[winding])},
+                                           Constant(static_cast<double>(sections[winding])),
+                                           Of(sym::kLayerInsulation, in.layerInsulation)}});
     }
+    if (wider) {
+        s.sections.clear();
+        return;
+    }
+    LocateScreenTap(s);
     s.jointHeight = Form({&in.wall, &one.build, &two.build, &in.k, &in.c},
                          {sym::kJointHeight,
                           "{} + {} + {} + {} × {}",
@@ -398,6 +585,13 @@ void HighFrequencyOf(WoundFigures& s, const Checked& in, const CoreParameters& p
 
 } // namespace
 
+std::size_t InterfaceSections(const std::vector<WoundSection>& sections, std::optional<Winding> of)
+{
+    return static_cast<std::size_t>(std::count_if(sections.begin(), sections.end(), [&](const WoundSection& section) {
+        return !section.continues && (!of || section.winding == *of);
+    }));
+}
+
 Formula WindingLengthFormula(const TransformerDesign& d)
 {
     return {sym::kWindingLength,
@@ -417,6 +611,8 @@ WoundFigures WoundFiguresOf(const TransformerDesign& d, const CoreParameters& p,
         s.windingLength = Stored(length, windingLength);
     for (const Winding winding : kWindings)
         WireOf(s.windings[winding], in, d, winding);
+    PrimarySegments(s, in, d, w.taps);
+    SecondarySegments(s, in, d, w.taps);
     LayOut(s, in);
     CopperOf(s, in, d, p);
     CapacitanceOf(s, in);

@@ -16,7 +16,7 @@
 // leakage and capacitance of those real builds.
 
 // What the builder tells about the winding, in the order the page asks for it.
-enum class WindingEntry { EnamelGrade, LayFactor, WorkingTemperature };
+enum class WindingEntry { EnamelGrade, LayFactor, WorkingTemperature, SecondaryTaps, ScreenTap, ScreenCurrent };
 
 // The group of those entries in a saved design.
 inline constexpr std::string_view kWindingPageKey = "winding";
@@ -27,24 +27,73 @@ inline constexpr double kDefaultEnamelGrade = 2;
 inline constexpr double kDefaultLayFactor = 1.05;
 inline constexpr double kDefaultWorkingTemperature = 70; // degrees C
 
+// The screen grid draws this share of the anode current while its entry is empty.
+inline constexpr double kDefaultScreenShare = 0.1;
+// At most so many impedances besides page 1's load.
+inline constexpr std::size_t kMostSecondaryTaps = 3;
+
 constexpr EntryNeeded WindingNeeds(WindingEntry entry)
 {
     return {kWindingPageKey, static_cast<std::size_t>(entry)};
 }
+
+// The taps, each as given: none while its entry is empty, and then nothing is
+// asked for; a refused entry is marked, and the winding it taps is not laid out.
+struct TapParameters {
+    std::vector<double> secondary;       // Ohm, besides page 1's load
+    std::optional<double> screenShare;   // of winding 1's turns, counted from B+
+    std::optional<double> screenCurrent; // A; none: a tenth of the anode current
+    bool secondaryRefused = false;
+    bool screenRefused = false; // the share or the current
+};
 
 // Each entry as given, its default while empty, none when it is refused.
 struct WoundParameters {
     std::optional<double> enamelGrade = kDefaultEnamelGrade;
     std::optional<double> layFactor = kDefaultLayFactor;
     std::optional<double> temperature = kDefaultWorkingTemperature;
+    TapParameters taps = {};
 };
 
 // A section of a winding as laid out; no layout where the wire is wider than
-// the bobbin.
+// the bobbin. A tapped winding's section is laid out a segment at a time, each
+// part from a new layer: a part that goes on with the section past a tap
+// continues it, with no interface between them.
 struct WoundSection {
     Winding winding;
     long long turns;
     std::optional<LayerLayout> layout;
+    std::size_t segment = 0; // into the figures' segments
+    bool continues = false;
+    long long from = 0; // the winding's whole turns wound before it
+};
+
+// A stretch of a winding between its ends and taps, wound of one wire: the
+// wire by the winding's own rule for the most current the stretch carries.
+struct WoundSegment {
+    Winding winding;
+    long long from, to;              // whole turns: winding 1's from its anode end, winding 2's from its common end
+    double current;                  // A
+    double computedDiameter;         // mm
+    std::optional<double> impedance; // Ohm, winding 2's lowest whose tap uses the stretch
+    Figure boughtDiameter;
+    Figure overallDiameter;
+};
+
+// Winding 2's tap for one load: its whole turns from the common end.
+struct SecondaryTap {
+    double impedance; // Ohm
+    long long turns;
+    Formula formula;
+};
+
+// Where the screen grid's tap comes out of winding 1.
+struct ScreenTap {
+    long long fromSupply;                        // whole turns from the B+ end
+    long long fromStart;                         // whole turns from the anode end, wound first
+    double screenCurrent;                        // A
+    std::optional<long long> section;            // among winding 1's sections, where it has more than one
+    std::optional<long long> layer, turnInLayer; // within that section; none where it is not laid out
 };
 
 struct WoundWinding {
@@ -71,6 +120,11 @@ struct WoundFigures {
     PerWinding<WoundWinding> windings;
     // In the order they are wound; empty where the windings are not laid out.
     std::vector<WoundSection> sections;
+    // Each winding's from the end it is wound from, winding 1's first; a
+    // winding without taps is one segment of its own wire.
+    std::vector<WoundSegment> segments;
+    std::vector<SecondaryTap> secondaryTaps; // by impedance, page 1's load among them; empty without taps
+    std::optional<ScreenTap> screenTap;
     Figure jointHeight; // mm, the wall, every section's build and the insulation between the windings
     Figure meanTurn;    // mm, of both windings together
     Figure drop1;       // V
@@ -88,6 +142,10 @@ struct WoundFigures {
     Figure steelMass;                 // kg, the laminations' area 6a² times the steel in the stack, at 7,65 g/cm³
     std::optional<ResponseRise> rise; // with the high cutoff, where the response rises first
 };
+
+// The sections between the windings' interfaces, the parts a tap splits off
+// not counted.
+std::size_t InterfaceSections(const std::vector<WoundSection>& sections, std::optional<Winding> of = std::nullopt);
 
 // bw = Lк − 2 × (δк + 2): the bobbin's length less its cheeks and clearance.
 Formula WindingLengthFormula(const TransformerDesign& design);

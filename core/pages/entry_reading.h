@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "page_rows.h"
 #include "page_view.h"
@@ -12,13 +13,21 @@
 struct EntryValue {
     std::optional<double> value;
     EntryMark mark;
-    std::string continued; // the reason as a figure's words go on after the entry's refused words
+    std::string continued;      // the reason as a figure's words go on after the entry's refused words
+    std::vector<double> values; // a list entry's values as given; its value is then none
 };
+
+// The mark between the values of a list entry.
+inline constexpr char kListSeparator = ';';
 
 EntryValue ReadEntry(const EntryRow& row, std::string_view text, char decimalSeparator);
 
 // An entry refused for its relation to another: words follow "должно быть".
 EntryValue RefusedAs(const std::string& words);
+
+// An entry refused in words of its own: alone, and as they go on after the
+// entry's refused words.
+EntryValue RefusedSaying(const std::string& alone, const std::string& continued);
 
 // Why a figure resting on the entry is not formed, on the entry's own page:
 // its request while it is empty, its refused words and the reason once refused.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,9 @@ struct EntryRow {
     std::string_view hint;                 // the entry's tooltip, its decimals written with a comma; often empty
     std::string_view absent;               // another page's words while the entry is empty: "не задана …"
     bool placeholderUsedWhenEmpty = false; // the entry is read as its placeholder while empty
+    // An entry that takes a list, "4; 16": up to so many values, each within
+    // the range and none twice; 0 for an entry of one value.
+    std::size_t mostValues = 0;
 };
 
 struct ResultRow {

@@ -196,3 +196,13 @@ MaybeFailure CalculateDesign(TransformerDesign& design, DesignObserver& observer
 {
     return Calculation(design, observer).Run();
 }
+
+double WireDiameterFor(Winding winding, double current)
+{
+    return static_cast<double>(SquareRoot(current) * (winding == Winding::First ? kZeroPointEight : kZeroPointSeven));
+}
+
+double LoadCurrent(double outputPower, double loadResistance)
+{
+    return static_cast<double>(SquareRoot(static_cast<Extended>(outputPower) / loadResistance));
+}

@@ -34,3 +34,12 @@ protected:
 // once: the faulting result is not stored, fields before it are new, fields after it
 // keep their values, and the fault's message is returned.
 MaybeFailure CalculateDesign(TransformerDesign& design, DesignObserver& observer);
+
+// The wire of a winding for a current, by the rule the calculation sizes both
+// windings with: 0,8 × √I for winding 1, 0,7 × √I for winding 2, worked and
+// stored as its steps work them. The current must not be negative.
+double WireDiameterFor(Winding winding, double current);
+
+// The current of winding 2 into a load, √(P ÷ Rн), as the calculation works
+// it. The load must be above 0 and the power not negative.
+double LoadCurrent(double outputPower, double loadResistance);

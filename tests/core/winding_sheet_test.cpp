@@ -8,6 +8,7 @@
 
 #include "core_page.h"
 #include "separated.h"
+#include "winding_page.h"
 #include "winding_sheet.h"
 #include "worked_core_example.h"
 #include "worked_example.h"
@@ -271,6 +272,53 @@ TEST(WindingSheet, StackAsThePageTakesIt)
     given[RowOf(CoreEntry::Stack)] = "38,1";
     EXPECT_EQ(*Find(SheetOf(d, given, ',').core, "Толщина набора b"),
               (SheetLine{"Толщина набора b", "38,1 мм", "задана"}));
+}
+
+} // namespace
+
+namespace {
+
+// The taps as the builder winds them: each segment with its turns and wire,
+// from a new layer, and where each tap comes out.
+TEST(WindingSheet, ListsEachTapAndTheSegmentsWire)
+{
+    std::vector<std::string> own(kWindingPage.entries.size());
+    own[RowOf(WindingEntry::SecondaryTaps)] = "4; 16";
+    own[RowOf(WindingEntry::ScreenTap)] = "43";
+    const DesignEntryTexts pages{{std::string(kCorePageKey), WorkedCoreTexts(',')},
+                                 {std::string(kWindingPageKey), own}};
+    const WindingSheet sheet =
+        WindingSheetOf({Calculated(WorkedExampleEntries()), pages, ',', "", {2026, 3, 7}, "1.0.0"}, ',');
+    std::vector<std::string> titles;
+    for (const SheetSection& section : sheet.winding)
+        titles.push_back(section.title);
+    const std::vector<std::string> expected{"1 об-ка (анодная), витки 1–1275, наматывается первой",
+                                            "1 об-ка (анодная), витки 1276–2236, с нового слоя",
+                                            "Между обмотками",
+                                            "2 об-ка (нагрузки), витки 1–70",
+                                            "2 об-ка (нагрузки), витки 71–98, с нового слоя",
+                                            "2 об-ка (нагрузки), витки 99–139, с нового слоя",
+                                            "Обмотки в окне"};
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(*Find(sheet.winding[0], "Отвод экранной сетки"),
+              (SheetLine{"Отвод экранной сетки", "виток 1275 от начала = 961 от B+, слой 8, виток 78",
+                         "далее к B+ — с нового слоя своим проводом"}));
+    EXPECT_EQ(Find(sheet.winding[1], "Провод купить")->text, "0,224 мм (R20), AWG 31 (0,227 мм)");
+    const struct {
+        std::size_t section;
+        const char *wire, *tap, *where;
+    } segments[] = {
+        {3, "0,800 мм (R20), AWG 20 (0,812 мм)", "Отвод 4 Ом", "виток 70 от общего конца"},
+        {4, "0,630 мм (R20), AWG 22 (0,644 мм)", "Отвод 8 Ом", "виток 98 от общего конца"},
+        {5, "0,560 мм (R20), AWG 23 (0,573 мм)", "Отвод 16 Ом", "виток 139 от общего конца"},
+    };
+    for (const auto& s : segments) {
+        SCOPED_TRACE(s.tap);
+        EXPECT_EQ(Find(sheet.winding[s.section], "Провод купить")->text, s.wire);
+        ASSERT_NE(Find(sheet.winding[s.section], s.tap), nullptr);
+        EXPECT_EQ(Find(sheet.winding[s.section], s.tap)->text, s.where);
+    }
+    EXPECT_EQ(Find(sheet.winding.back(), "Для обеих об-ок")->text, "Поместятся: 9,67 мм из 15 мм: 64 %");
 }
 
 } // namespace

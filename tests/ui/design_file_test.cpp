@@ -117,7 +117,10 @@ const QString kWorkedExampleFile = QStringLiteral(R"({
     "winding": {
         "EnamelGrade": "",
         "LayFactor": "",
-        "WorkingTemperature": ""
+        "WorkingTemperature": "",
+        "SecondaryTaps": "",
+        "ScreenTap": "",
+        "ScreenCurrent": ""
     }
 }
 )");
@@ -281,6 +284,10 @@ void DesignFileTest::textsInTheWindowsSymbol_data()
                                     << "."
                                     << "1,5,5"
                                     << "1,5,5";
+    QTest::newRow("a list, value by value") << ","
+                                            << "."
+                                            << "4,5; 16 ;;x,1"
+                                            << "4.5; 16 ;;x,1";
     QTest::newRow("words") << ","
                            << "."
                            << "abc,d"

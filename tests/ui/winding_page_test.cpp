@@ -138,6 +138,7 @@ private slots:
     void woundFromTheWorkedExample();
     void followsItsEntriesAndRefusesOutOfRange();
     void resultsListedOnF6AndAfterTheLastEntry();
+    void tapsTakenHeardAndRefused();
     void entriesSavedAndOpenedAgain();
     void olderDesignOpensWithTheDefaults();
     void scrollsWhenTooSmall();
@@ -286,6 +287,54 @@ void WindingPageTest::resultsListedOnF6AndAfterTheLastEntry()
     QTRY_COMPARE(QApplication::focusWidget(), page->FirstEntry());
 }
 
+// The taps: a list of loads and the screen grid's share, each heard by its
+// caption and unit, and a list refused in words a screen reader says too.
+void WindingPageTest::tapsTakenHeardAndRefused()
+{
+    WindowUnderTest t;
+    DeclaredPage* page = OpenWithTheWorkedExample(t);
+    const struct {
+        const char* key;
+        const char* name;
+    } entries[] = {
+        {"SecondaryTaps", "Отводы вторичной обмотки, Ом"},
+        {"ScreenTap", "Отвод экранной сетки, % витков от B+"},
+        {"ScreenCurrent", "Ток экранной сетки, мА"},
+    };
+    for (const auto& e : entries) {
+        QLineEdit* entry = Entry(t, e.key);
+        QCOMPARE(entry->placeholderText(), QString());
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(entry);
+        QCOMPARE(field->text(QAccessible::Name), QString::fromUtf8(e.name));
+        QVERIFY2(field->text(QAccessible::Description).startsWith(QStringLiteral("пусто. ")),
+                 qPrintable(field->text(QAccessible::Description)));
+    }
+    QCOMPARE(Result(page, "SecondaryTapTurns")->text(), QStringLiteral("нет"));
+
+    QLineEdit* taps = Entry(t, "SecondaryTaps");
+    taps->setText(QStringLiteral("4; 16"));
+    Entry(t, "ScreenTap")->setText(QStringLiteral("43"));
+    QCOMPARE(Result(page, "SecondaryTapTurns")->text(), QStringLiteral("70 / 98 / 139 вит. от общего (4 / 8 / 16 Ом)"));
+    QCOMPARE(Result(page, "SegmentWires2")->text(), QStringLiteral("0,800 / 0,630 / 0,560 мм"));
+    QCOMPARE(Result(page, "ScreenTapPlace")->text(),
+             QStringLiteral("виток 961 от B+ = виток 1275 от начала (анод у каркаса): слой 8, виток 78"));
+    QCOMPARE(Result(page, "ScreenTapPlace")->accessibleName(),
+             QStringLiteral("Отвод экранной сетки: ") + Result(page, "ScreenTapPlace")->text());
+    QCOMPARE(Shown(page), Texts(WindingView(t)));
+
+    taps->setText(QStringLiteral("4;;8"));
+    QCOMPARE(taps->toolTip(), QStringLiteral("Пустое значение между «;»"));
+    QVERIFY(!taps->styleSheet().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(taps)->text(QAccessible::Description), taps->toolTip());
+    QCOMPARE(Result(page, "Build2")->text(), QStringLiteral("—"));
+    QCOMPARE(Result(page, "Build2")->toolTip(),
+             QStringLiteral("Отводы вторичной обмотки не приняты: пустое значение между «;»"));
+    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+    taps->clear();
+    QVERIFY(taps->styleSheet().isEmpty());
+    QCOMPARE(Result(page, "Build2")->text(), QStringLiteral("1,53 мм"));
+}
+
 void WindingPageTest::entriesSavedAndOpenedAgain()
 {
     WindowUnderTest t;
@@ -293,6 +342,9 @@ void WindingPageTest::entriesSavedAndOpenedAgain()
     Entry(t, "EnamelGrade")->setText(QStringLiteral("1"));
     Entry(t, "LayFactor")->setText(QStringLiteral("1,1"));
     Entry(t, "WorkingTemperature")->setText(QStringLiteral("90"));
+    Entry(t, "SecondaryTaps")->setText(QStringLiteral("4; 16"));
+    Entry(t, "ScreenTap")->setText(QStringLiteral("43"));
+    Entry(t, "ScreenCurrent")->setText(QStringLiteral("6,5"));
     const QStringList figures = Shown(page);
     const auto texts = page->EntryTexts();
 
@@ -302,7 +354,10 @@ void WindingPageTest::entriesSavedAndOpenedAgain()
     QVERIFY(Contents(file).contains(R"("winding": {
         "EnamelGrade": "1",
         "LayFactor": "1,1",
-        "WorkingTemperature": "90"
+        "WorkingTemperature": "90",
+        "SecondaryTaps": "4; 16",
+        "ScreenTap": "43",
+        "ScreenCurrent": "6,5"
     })"));
 
     t.control<QAction>("New")->trigger();
