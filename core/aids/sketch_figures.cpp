@@ -49,6 +49,8 @@ SketchFigures SketchFiguresOf(const SketchedWindow& sketched, char decimalSepara
         if (std::optional<SketchWinding>& drawn = figures.windings[winding]) {
             const double next = level + WindingHeight(drawn->stack);
             drawn->band = {level, next};
+            for (const double share : sketched.segmentBreaks[winding])
+                drawn->segmentBreaks.push_back(level + share * (next - level));
             level = next;
         }
     if (figures.stackTop > contents.windowHeight)
@@ -76,8 +78,13 @@ SketchFigures SketchFiguresOf(const SketchedWindow& sketched, char decimalSepara
             const std::string share = part(drawn->band.to, winding == topWinding);
             std::string line = "Обм. " + number;
             line.append(": ").append(share);
-            figures.legend.push_back({line, winding});
             sentence.append(", обмотка ").append(number).append(" — ").append(share);
+            if (const std::size_t breaks = drawn->segmentBreaks.size(); breaks > 0) {
+                const std::string segments = std::to_string(breaks + 1) + " уч. до отводов";
+                line.append(", ").append(segments);
+                sentence.append(" в ").append(std::to_string(breaks + 1)).append(" участках между отводами");
+            }
+            figures.legend.push_back({line, winding});
         }
     const std::string total = FixedText(totalPerCent, 0, '.') + " %";
     figures.legend.push_back({"Всего: " + total, std::nullopt});

@@ -13,6 +13,9 @@
 struct SketchedWindow {
     WindowContents contents;
     PerWinding<bool> fits{{true, true}};
+    // Where a tapped winding's segments meet, as shares of its height from
+    // its bottom; none for a winding without taps.
+    PerWinding<std::vector<double>> segmentBreaks;
 };
 
 // Adds a winding of the design, with its verdict.
@@ -29,6 +32,7 @@ struct SketchWinding {
     WindingStack stack;
     bool fits = true;
     SketchBand band;
+    std::vector<double> segmentBreaks = {}; // mm above the window's floor, where a segment past a tap starts
 };
 
 // A line of the legend beside the drawing; the wall's, a winding's and the

@@ -284,6 +284,20 @@ WoundSide WoundSideOf(const SheetSource& source, const Wound& basis, const PageV
             sketched.fits[winding] = !(d.BobbinWall + *w.build.value > d.WindowHeight);
         }
     }
+    for (const Winding winding : kWindings) {
+        const std::optional<WindingStack>& stack = sketched.contents.windings[winding];
+        double below = 0;
+        for (const WoundSection& section : wound.sections) {
+            if (section.winding != winding || !section.layout || !stack)
+                continue;
+            if (section.continues) {
+                // The insulation between the windings stands under winding 2.
+                sketched.segmentBreaks[winding].push_back((stack->insulationHeight + below) / WindingHeight(*stack));
+                below += d.LayerInsulation;
+            }
+            below += section.layout->build;
+        }
+    }
     side.sketch = SketchFiguresOf(sketched, separator);
     return side;
 }

@@ -319,6 +319,18 @@ TEST(WindingSheet, ListsEachTapAndTheSegmentsWire)
         EXPECT_EQ(Find(sheet.winding[s.section], s.tap)->text, s.where);
     }
     EXPECT_EQ(Find(sheet.winding.back(), "Для обеих об-ок")->text, "Поместятся: 9,67 мм из 15 мм: 64 %");
+
+    // The sketch marks where each segment past a tap starts, in order up the winding.
+    ASSERT_TRUE(sheet.sketch.windings[Winding::First] && sheet.sketch.windings[Winding::Second]);
+    const SketchWinding& two = *sheet.sketch.windings[Winding::Second];
+    ASSERT_EQ(two.segmentBreaks.size(), 2u);
+    // 1,5 + 4,6627 + 0,1, then 2 layers of 0,800 mm wire: 2 × 1,05 × 0,884 + 0,05.
+    EXPECT_NEAR(two.segmentBreaks[0], 6.2627 + 1.9064, 1e-3);
+    EXPECT_LT(two.segmentBreaks[1], two.band.to);
+    EXPECT_EQ(sheet.sketch.windings[Winding::First]->segmentBreaks.size(), 1u);
+    EXPECT_NE(std::find_if(sheet.sketch.legend.begin(), sheet.sketch.legend.end(),
+                           [](const LegendLine& line) { return line.text == "Обм. 2: 23 %, 3 уч. до отводов"; }),
+              sheet.sketch.legend.end());
 }
 
 } // namespace

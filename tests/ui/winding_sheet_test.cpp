@@ -11,7 +11,9 @@
 #include <QTabWidget>
 
 #include "core_page.h"
+#include "declared_page.h"
 #include "ui_test_support.h"
+#include "winding_page.h"
 #include "winding_sheet.h"
 
 namespace {
@@ -107,6 +109,7 @@ private slots:
     void printedThroughTheDialog();
     void marksAnEntryPageOneRefused();
     void aLongNameStaysOnThePaper();
+    void tapsReadBack();
 };
 
 void WindingSheetTest::pdfHoldsTheLinesToWind_data()
@@ -390,6 +393,37 @@ void WindingSheetTest::aLongNameStaysOnThePaper()
         letters += word.count(QChar(u'Щ'));
     }
     QCOMPARE(letters, name.size());
+}
+
+// A tapped secondary and an ultralinear primary, read back from the paper:
+// each segment's turns and wire, and where each tap comes out.
+void WindingSheetTest::tapsReadBack()
+{
+    WindowUnderTest t;
+    TypeDesign(t, QStringLiteral(","));
+    ShowPage(t, kWindingPage);
+    t.control<QLineEdit>("SecondaryTaps")->setText(QStringLiteral("4; 16"));
+    t.control<QLineEdit>("ScreenTap")->setText(QStringLiteral("43"));
+    const QString file = InWorkingDir(QStringLiteral("taps.pdf"));
+    t.dialogs.answer = file;
+    t.control<QAction>("SheetPdf")->trigger();
+    QCOMPARE(t.boxes.shown, QList<ShownBox>());
+    const QString text = PageText(file);
+    const QStringList lines{QStringLiteral("Витков намотать 1275"),
+                            QStringLiteral("Отвод экранной сетки"),
+                            QStringLiteral("Витков намотать 961"),
+                            QStringLiteral("Провод купить 0,224 мм"),
+                            QStringLiteral("Витков намотать 70"),
+                            QStringLiteral("Провод купить 0,800 мм"),
+                            QStringLiteral("Отвод 4 Ом виток 70 от общего конца"),
+                            QStringLiteral("Витков намотать 28"),
+                            QStringLiteral("Отвод 8 Ом виток 98 от общего конца"),
+                            QStringLiteral("Витков намотать 41"),
+                            QStringLiteral("Провод купить 0,560 мм"),
+                            QStringLiteral("Отвод 16 Ом виток 139 от общего конца"),
+                            QStringLiteral("Для обеих об-ок Поместятся: 9,67 мм из 15 мм: 64 %")};
+    QVERIFY2(HoldsInOrder(text, lines), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("слой 8, виток 78")), qPrintable(text));
 }
 
 OTCALC_UI_TEST_MAIN(WindingSheetTest)

@@ -108,6 +108,13 @@ void PaintWindowSketch(QPainter& painter, const QRectF& area, const SketchFigure
             continue;
         const QColor colour = WindingColour(which, drawn->fits);
         painter.fillRect(winding, colour);
+        // A tap's segment starts a new layer: a heavier line where it does.
+        painter.setPen(QPen(colour.darker(250), 2));
+        for (const double at : drawn->segmentBreaks) {
+            const double y =
+                winding.bottom() - (at - drawn->band.from) / (drawn->band.to - drawn->band.from) * winding.height();
+            painter.drawLine(QPointF(winding.left(), y), QPointF(winding.right(), y));
+        }
         const double pitch = winding.height() / drawn->stack.layers;
         if (pitch < kThinnestLayer)
             continue;
