@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,52 @@ Number PortableExtended::Sum(const Number& a, const Number& b)
         return large;
     // Nearer to the value below the power of two than to the power itself.
     return Make(large.backend().sign(), ~std::uint64_t{0}, exponent - 1);
+}
+
+using Wide =
+    boost::multiprecision::number<boost::multiprecision::cpp_bin_float<128, boost::multiprecision::digit_base_2>,
+                                  boost::multiprecision::et_off>;
+
+// ln((1 + s) / (1 - s)) = 2 × (s + s³/3 + s⁵/5 + …), for |s| up to 1/3, to
+// the type's precision.
+Wide LnOfRatio(const Wide& s)
+{
+    const Wide square = s * s;
+    const Wide enough = ldexp(Wide(1), -130);
+    Wide power = s;
+    Wide sum = 0;
+    for (int n = 1; abs(power) > enough * abs(sum); n += 2) {
+        sum += power / n;
+        power *= square;
+    }
+    return 2 * sum;
+}
+
+// The x87 takes log10(x) as log10(2) × log2(x): the constant rounded to 64
+// bits as the processor holds it, the product rounded once. Worked out wider
+// here and rounded at the end, it differs from the hardware's last bit only
+// where the hardware's own working is not exact; Boost's own log10 differed
+// for most arguments.
+Number PortableExtended::Log10(const Number& x)
+{
+    const Backend& b = x.backend();
+    if (b.exponent() == Backend::exponent_zero)
+        return -std::numeric_limits<Number>::infinity();
+    if (b.exponent() == Backend::exponent_nan || b.sign())
+        return std::numeric_limits<Number>::quiet_NaN();
+    if (b.exponent() == Backend::exponent_infinity)
+        return x;
+    // x = m × 2^e with m within a factor √2 of 1: ln m = ln((1 + s) / (1 - s)).
+    Wide m(Make(false, Significand(b), 0));
+    int e = b.exponent();
+    if (Significand(b) > 0xB504F333F9DE6484) {
+        m /= 2;
+        ++e;
+    }
+    static const Wide kLnOf2 = LnOfRatio(Wide(1) / 3);
+    static const Wide kLog10Of2(Make(false, 0x9A209A84FBCFF799, -2));
+    const Wide log2 = e + LnOfRatio((m - 1) / (m + 1)) / kLnOf2;
+    return Number(kLog10Of2 * log2);
 }
 
 Number PortableExtended::SquareRoot(const Number& x)

@@ -8,7 +8,8 @@
 // every operation correctly rounded, ties to even. Boost's type does the
 // arithmetic; this wraps it to mend the one case where it rounds the wrong
 // way, and takes over the steps it makes slow: the conversions from and to
-// double, which every field read and every store costs, and the square root.
+// double, which every field read and every store costs, and the square root;
+// its logarithm is worked as the x87 works it.
 class PortableExtended {
 public:
     using Number = boost::multiprecision::cpp_bin_float_double_extended;
@@ -49,10 +50,7 @@ public:
     friend bool operator>=(const PortableExtended& a, const PortableExtended& b) { return a.n_ >= b.n_; }
 
     friend PortableExtended sqrt(const PortableExtended& x) { return PortableExtended(SquareRoot(x.n_)); }
-    friend PortableExtended log10(const PortableExtended& x)
-    {
-        return PortableExtended(boost::multiprecision::log10(x.n_));
-    }
+    friend PortableExtended log10(const PortableExtended& x) { return PortableExtended(Log10(x.n_)); }
     friend PortableExtended ldexp(const PortableExtended& x, int exponent)
     {
         return PortableExtended(boost::multiprecision::ldexp(x.n_, exponent));
@@ -68,6 +66,7 @@ private:
     static double ToDouble(const Number& n);
     static Number Sum(const Number& a, const Number& b);
     static Number SquareRoot(const Number& x);
+    static Number Log10(const Number& x);
 
     Number n_;
 };
