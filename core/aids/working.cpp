@@ -203,3 +203,11 @@ std::string RefusedEntryToolTip(double keptValue, char separator)
 {
     return "Не принято: в расчете использовано прежнее значение " + NumberToDisplayText(keptValue, separator);
 }
+
+std::string CalculationEntryToolTip(const CalculationEntry& entry, std::optional<double> keptValue, char separator)
+{
+    std::string hint = WithDecimalSymbol(entry.hint, separator);
+    if (!keptValue)
+        return hint;
+    return RefusedEntryToolTip(*keptValue, separator) + "\n" + hint;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calculation.h"
+#include "calculation_entries.h"
 #include "formula_text.h"
 #include "transformer_design.h"
 #include "winding.h"
@@ -29,6 +31,11 @@ std::string JointVerdictToolTip(const TransformerDesign& design, char decimalSep
 // The tooltip of an entry whose text was refused: the command went on with
 // the value the record kept, written as the result column writes figures.
 std::string RefusedEntryToolTip(double keptValue, char decimalSeparator);
+
+// A field's tooltip on the page "Расчет": what the entry means, under what its
+// refusal kept in the calculation when the last one refused it.
+std::string CalculationEntryToolTip(const CalculationEntry& entry, std::optional<double> keptValue,
+                                    char decimalSeparator);
 
 // A verdict label's tooltip: the fit test's working and the height that the
 // winding takes with the wall against the window height, in mm and per cent.

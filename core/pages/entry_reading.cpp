@@ -1,7 +1,6 @@
 #include "entry_reading.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <variant>
 
@@ -109,10 +108,5 @@ std::string EntryPlaceholder(const EntryRow& row, char separator)
 
 std::string EntryHint(const EntryRow& row, char separator)
 {
-    std::string hint(row.hint);
-    for (std::size_t i = 1; i + 1 < hint.size(); ++i)
-        if (hint[i] == ',' && std::isdigit(static_cast<unsigned char>(hint[i - 1]))
-            && std::isdigit(static_cast<unsigned char>(hint[i + 1])))
-            hint[i] = separator;
-    return hint;
+    return WithDecimalSymbol(row.hint, separator);
 }

@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -290,4 +291,14 @@ std::string NumberToReportText(double value)
     // Integer digits beyond the significant ones are zeros.
     return FixedFourDecimals(negative, std::string(significantDigits.digit, significantDigits.size),
                              static_cast<size_t>(exponent) + 1);
+}
+
+std::string WithDecimalSymbol(std::string_view text, char decimalSeparator)
+{
+    std::string out(text);
+    const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(out[i])) != 0; };
+    for (std::size_t i = 1; i + 1 < out.size(); ++i)
+        if (out[i] == ',' && digit(i - 1) && digit(i + 1))
+            out[i] = decimalSeparator;
+    return out;
 }

@@ -25,5 +25,9 @@ EntryReading EntryToNumberOrOverflow(std::string_view text, char decimalSeparato
 // A result label's text: 15 significant digits, the user's decimal symbol.
 std::string NumberToDisplayText(double value, char decimalSeparator);
 
+// A text of words and numbers whose decimals are written with a comma, with
+// each of those commas (a digit either side) made the user's decimal symbol.
+std::string WithDecimalSymbol(std::string_view text, char decimalSeparator);
+
 // A report value: four decimals and a point, whatever the user's settings.
 std::string NumberToReportText(double value);

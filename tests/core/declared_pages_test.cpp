@@ -182,6 +182,7 @@ TEST(DeclaredPages, EveryPageOfTheListIsWhole)
             // empty, has no figures to ask for it.
             EXPECT_EQ(row.request.empty(), !row.placeholder || row.placeholderUsedWhenEmpty) << row.key;
             EXPECT_FALSE(row.refused.empty()) << row.key;
+            EXPECT_FALSE(row.hint.empty()) << row.key << " does not say what it means";
             EXPECT_TRUE(row.absent.starts_with("не ")) << row.key << ": " << row.absent;
             if (row.placeholder) {
                 for (const char separator : {',', '.'})

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "calculation.h"
+#include "calculation_entries.h"
+#include "number_text.h"
 #include "worked_example.h"
 #include "working.h"
 
@@ -106,6 +109,30 @@ TEST(Working, JointVerdictAndRefusedEntry)
     EXPECT_STREQ(JointVerdictText(false), "Нет. Поменяйте сердечник");
     EXPECT_EQ(RefusedEntryToolTip(0.08, ','), "Не принято: в расчете использовано прежнее значение 0,08");
     EXPECT_EQ(RefusedEntryToolTip(0, '.'), "Не принято: в расчете использовано прежнее значение 0");
+}
+
+// Each field of page 1 says what it means; a refused one says first what the
+// calculation kept.
+TEST(Working, CalculationEntryToolTips)
+{
+    for (const CalculationEntry& entry : kCalculationEntries)
+        EXPECT_FALSE(entry.hint.empty()) << entry.key;
+    const auto windowHeight = std::find_if(kCalculationEntries.begin(), kCalculationEntries.end(),
+                                           [](const CalculationEntry& e) { return e.key == "WindowHeight"; });
+    ASSERT_NE(windowHeight, kCalculationEntries.end());
+    const std::string hint = CalculationEntryToolTip(*windowHeight, std::nullopt, '.');
+    EXPECT_NE(hint.find("ширина окна"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("12.7 мм, а не 38.1 мм"), std::string::npos) << hint;
+    EXPECT_EQ(CalculationEntryToolTip(*windowHeight, 12.5, ','),
+              "Не принято: в расчете использовано прежнее значение 12,5\n"
+                  + CalculationEntryToolTip(*windowHeight, std::nullopt, ','));
+}
+
+// Only a comma between two digits is a decimal one.
+TEST(Working, HintsTakeTheUsersDecimalSymbol)
+{
+    EXPECT_EQ(WithDecimalSymbol("4, 8 или 16 Ом; 0,05–0,12 мм; EI-76,2", '.'), "4, 8 или 16 Ом; 0.05–0.12 мм; EI-76.2");
+    EXPECT_EQ(WithDecimalSymbol(",5 и 5,", '.'), ",5 и 5,");
 }
 
 TEST(Working, NegativeFiguresStandInBracketsAndHaveNoWholeNumbers)

@@ -27,6 +27,7 @@
 #include "declared_page_tabs.h"
 #include "entry_mark.h"
 #include "file_dialogs.h"
+#include "menu_mnemonics.h"
 #include "message_boxes.h"
 #include "number_text.h"
 #include "page_scroll.h"
@@ -177,11 +178,10 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
     pages_->EnterPageAt(ui->TabSheet2, ui->RichEdit1);
     connect(pages_.get(), &DeclaredPageTabs::EntryEdited, this, &TForm1::EntriesEdited);
     boxes_.KeepFocusWithin(ui->PageControl1);
-    for (const EntryWidgets& row : kEntryWidgets) {
-        QLineEdit* entry = (*ui).*(row.field);
-        connect(entry, &QLineEdit::textChanged, this, [this, entry] {
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i) {
+        connect((*ui).*(kEntryWidgets[i].field), &QLineEdit::textChanged, this, [this, i] {
             // Editing a refused entry takes back what its mark says of it.
-            MarkEntry(entry, false, QString());
+            MarkCalculationEntry(i, std::nullopt);
             pages_->Refresh();
             EntriesEdited();
         });
@@ -234,10 +234,10 @@ void TForm1::Button1Click()
         const EntryReading reading = EntryToNumber(entry->text().toStdString(), commandSeparator_);
         if (const double* value = std::get_if<double>(&reading)) {
             design_.*(row.member) = *value;
-            MarkEntry(entry, false, QString());
+            MarkCalculationEntry(i, std::nullopt);
         } else if (std::holds_alternative<EntryNotANumber>(reading)) {
             boxes_.ShowNotice(FromUtf8(row.notice));
-            MarkEntry(entry, true, FromUtf8(RefusedEntryToolTip(design_.*(row.member), commandSeparator_)));
+            MarkCalculationEntry(i, design_.*(row.member));
         } else {
             return ShowFailure(std::get<Failure>(reading));
         }
@@ -372,7 +372,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()
         && static_cast<QWidget*>(watched)->window() == this) {
-        return FormKeyPress(static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        return TakeMnemonicKey(key, ui->MainMenu1) || FormKeyPress(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -469,9 +470,21 @@ SheetBasis TForm1::BasisOfSheet() const
             cores_->FilledFrom()};
 }
 
+void TForm1::MarkCalculationEntry(std::size_t i, std::optional<double> keptValue)
+{
+    keptValues_[i] = keptValue;
+    // A refusal speaks of the calculation that made it, in its decimal symbol.
+    const char separator = keptValue ? commandSeparator_ : decimalSeparator_;
+    MarkEntry((*ui).*(kEntryWidgets[i].field), keptValue.has_value(),
+              FromUtf8(CalculationEntryToolTip(kCalculationEntries[i], keptValue, separator)));
+}
+
 void TForm1::ReadDecimalSeparator()
 {
     decimalSeparator_ = DecimalSeparatorFrom(decimalSymbol_ ? decimalSymbol_() : QString());
+    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i)
+        if (!keptValues_[i])
+            MarkCalculationEntry(i, std::nullopt);
     // At start, before the declared pages are there, nothing is shown yet.
     if (pages_)
         pages_->UseDecimalSeparator(decimalSeparator_);

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,9 @@ private:
     void NameEntriesAndPages();
     void ShowFailure(const Failure& failure);
     void ReadDecimalSeparator();
+    // Frames a field of page 1 in red while the last calculation kept its
+    // earlier value in place of its text, and gives it its tooltip.
+    void MarkCalculationEntry(std::size_t i, std::optional<double> keptValue);
     void PlaceWindowFrame();
     void TieResultsToCaptions();
     void LetPage1Scroll();
@@ -117,6 +121,8 @@ private:
     bool designComplete_ = false;
     // Page 1's texts as the last calculation read them.
     std::array<QString, kCalculationEntries.size()> calculatedTexts_;
+    // What the last calculation kept for each field of page 1 it refused.
+    std::array<std::optional<double>, kCalculationEntries.size()> keptValues_{};
     SpokenNotice* notice_ = nullptr;
     bool framePlaced_ = false;
     DesignFiles files_;
