@@ -48,11 +48,22 @@ double WindingHeight(const WindingStack& stack)
     return static_cast<double>(static_cast<Extended>(stack.buildHeight) + stack.insulationHeight);
 }
 
-double HeightWithWall(double bobbinWall, const WindingStack& stack)
+namespace {
+
+// Added up in the extended format, as the calculation adds a winding's
+// verdict up.
+Extended ExtendedWithWall(double bobbinWall, const WindingStack& stack)
 {
     Extended total = static_cast<Extended>(bobbinWall) + stack.buildHeight;
     total = total + stack.insulationHeight;
-    return static_cast<double>(total);
+    return total;
+}
+
+} // namespace
+
+double HeightWithWall(double bobbinWall, const WindingStack& stack)
+{
+    return static_cast<double>(ExtendedWithWall(bobbinWall, stack));
 }
 
 double HeightTogether(double bobbinWall, const WindingStack& first, const WindingStack& second)
@@ -62,6 +73,12 @@ double HeightTogether(double bobbinWall, const WindingStack& first, const Windin
     total = total + second.buildHeight;
     total = total + second.insulationHeight;
     return static_cast<double>(total);
+}
+
+bool FitsAlone(const TransformerDesign& design, Winding winding)
+{
+    // Held against the window unrounded, as the calculation holds it.
+    return !(ExtendedWithWall(design.BobbinWall, StackOf(design, winding)) > design.WindowHeight);
 }
 
 bool FitTogether(const TransformerDesign& design)

@@ -35,6 +35,10 @@ double HeightTogether(double bobbinWall, const WindingStack& first, const Windin
 // finite and positive and the share finite.
 std::optional<double> ShareOfWindow(double height, double windowHeight);
 
+// Whether a winding with the wall fits the window, judged as the calculation
+// judges it: a total equal to the window height fits.
+bool FitsAlone(const TransformerDesign& design, Winding winding);
+
 // Whether both windings with the wall fit the window together, judged as each
 // winding's own verdict is: a total equal to the window height fits.
 bool FitTogether(const TransformerDesign& design);

@@ -77,12 +77,44 @@ SheetLine PageLine(const PageView& view, const PageDeclaration& page, std::strin
     return {std::move(caption), figure.text, std::move(note)};
 }
 
-SheetLine VerdictLine(const PageView& view, const PageDeclaration& page, std::string_view key, std::string caption)
+// A verdict on paper: its words, what its colour in the window means, and the
+// last line of its working.
+SheetLine VerdictLine(std::string caption, const ShownFigure& verdict)
 {
-    const ShownFigure& verdict = view.verdicts[RowIndex(page.verdicts, key)];
     if (verdict.text == kNoFigure)
         return Missing(std::move(caption), LastLine(verdict.toolTip));
-    return {std::move(caption), verdict.text, LastLine(verdict.toolTip)};
+    std::string note;
+    if (verdict.concern == Concern::Alarm)
+        note = "в окне красным: так трансформатор работать не будет; ";
+    else if (verdict.concern == Concern::Caution)
+        note = "в окне желтым: расчет здесь приблизителен; ";
+    return {std::move(caption), verdict.text, note + LastLine(verdict.toolTip)};
+}
+
+// The verdicts of the page "Расчет", as its calculation decided them, then
+// every verdict of the declared pages the sheet reads.
+SheetSection VerdictsOf(const TransformerDesign& d, std::span<const PageView> views, char separator)
+{
+    SheetSection section{"Выводы", {}};
+    const auto onPage = [](std::string_view title, std::string_view caption) {
+        return "«" + std::string(title) + "»: " + std::string(caption);
+    };
+    const auto concern = [](bool fits) { return fits ? Concern::None : Concern::Alarm; };
+    for (const Winding winding : kWindings) {
+        const bool fits = FitsAlone(d, winding);
+        section.lines.push_back(
+            VerdictLine(onPage("Расчет", winding == Winding::First ? "Для 1 об-ки" : "Для 2 об-ки"),
+                        {FitVerdictText(fits), VerdictToolTip(winding, d, separator), concern(fits)}));
+    }
+    const bool together = FitTogether(d);
+    section.lines.push_back(
+        VerdictLine(onPage("Расчет", "Для обеих об-ок"),
+                    {JointVerdictText(together), JointVerdictToolTip(d, separator), concern(together)}));
+    for (std::size_t i = 0; i < kSheetPages.size(); ++i)
+        for (std::size_t j = 0; j < kSheetPages[i]->verdicts.size(); ++j)
+            section.lines.push_back(
+                VerdictLine(onPage(kSheetPages[i]->title, kSheetPages[i]->verdicts[j].caption), views[i].verdicts[j]));
+    return section;
 }
 
 std::string WindingTitle(Winding winding)
@@ -262,11 +294,6 @@ WoundSide WoundSideOf(const SheetSource& source, const Wound& basis, const PageV
         number += section.continues ? 0 : 1;
         side.winding.push_back(SectionOf(d, wound, parameters, section, number, separator));
     }
-    side.winding.push_back({"Обмотки в окне",
-                            {VerdictLine(view, kWindingPage, "Fits1", "Для 1 об-ки"),
-                             VerdictLine(view, kWindingPage, "Fits2", "Для 2 об-ки"),
-                             VerdictLine(view, kWindingPage, "FitTogether", "Для обеих об-ок")}});
-
     SketchedWindow sketched;
     sketched.contents.windowHeight = d.WindowHeight;
     sketched.contents.bobbinWall = d.BobbinWall;
@@ -355,8 +382,6 @@ CoreSide CoreSideOf(const SheetSource& source, const Wound& basis, const PageVie
     }
     side.core.push_back(PageLine(view, kCorePage, "AcFlux", "Индукция переменная B~"));
     side.core.push_back(PageLine(view, kCorePage, "DcFlux", "Индукция от тока покоя B="));
-    const ShownFigure& verdict = view.verdicts[static_cast<std::size_t>(CoreVerdict::Core)];
-    side.core.push_back({"Сердечник", verdict.text, verdict.text == kNoFigure ? LastLine(verdict.toolTip) : ""});
 
     side.expected = {
         PageLine(winding, kWindingPage, "ColdResistance1", "Сопр. 1 об-ки R1 при 20 °C", "проверить омметром"),
@@ -404,6 +429,7 @@ WindingSheet WindingSheetOf(const SheetSource& source, char separator)
 
     sheet.core = {"Сердечник", std::move(side.core)};
     sheet.expected = {"Что ожидать", std::move(side.expected)};
+    sheet.verdicts = VerdictsOf(d, views, separator);
     if (side.response)
         sheet.plot = ResponsePlotOf(*side.response, separator);
     sheet.plotCaption = side.responseDescription;

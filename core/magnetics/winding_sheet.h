@@ -40,6 +40,9 @@ struct WindingSheet {
     std::vector<SheetSection> winding;
     SheetSection core;
     SheetSection expected;
+    // Every verdict of every page, in words, with what its colour in the
+    // window means.
+    SheetSection verdicts;
     SketchFigures sketch;
     std::optional<ResponsePlotFigures> plot;
     std::string plotCaption; // the cutoffs, or why there is no plot

@@ -48,6 +48,7 @@ std::vector<std::string> SheetLineTexts(const WindingSheet& sheet)
         add(section);
     add(sheet.core);
     add(sheet.expected);
+    add(sheet.verdicts);
     return texts;
 }
 
@@ -87,7 +88,6 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
           "Полных слоёв: 1 по 58 вит.",
           "Последний слой: 40 вит.",
           "Высота намотки: 1,53 мм",
-          "Для обеих об-ок: Поместятся: 7,30 мм из 15 мм: 49 %",
           "Прокладка (вырезать): 0,126 мм",
           "Сопр. 1 об-ки R1 при 20 °C: 190 Ом",
           "Сопр. 1 об-ки R1 в работе: 228 Ом",
@@ -95,14 +95,15 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
           "Нижняя частота −3 дБ fн: 12,9 Гц",
           "Индуктивность рассеяния Ls: 48,0 мГн",
           "Емкость 1 об-ки C1: 171 пФ",
-          "Верхняя частота −3 дБ fв: 21,5 кГц"}},
+          "Верхняя частота −3 дБ fв: 21,5 кГц",
+          "«Намотка»: Обе обмотки: Поместятся: 7,30 мм из 15 мм: 49 %"}},
         // Three sections, each from a new layer: 1118 turns of winding 1 on
         // either side of winding 2.
         {"2",
          {"Витков намотать: 1118", "Слоёв: 7", "Полных слоёв: 6 по 171 вит.", "Последний слой: 92 вит.",
           "Высота намотки: 2,06 мм", "Секций: 3", "Витков намотать: 98", "Слоёв: 2", "Витков намотать: 1118",
-          "Слоёв: 7", "Для обеих об-ок: Поместятся: 7,35 мм из 15 мм: 49 %", "Индуктивность рассеяния Ls: 12,2 мГн",
-          "Верхняя частота −3 дБ fв: 85,1 кГц"}},
+          "Слоёв: 7", "Индуктивность рассеяния Ls: 12,2 мГн", "Верхняя частота −3 дБ fв: 85,1 кГц",
+          "«Намотка»: Обе обмотки: Поместятся: 7,35 мм из 15 мм: 49 %"}},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const auto& c : cases)
@@ -132,7 +133,10 @@ TEST(WindingSheet, AGivenGapStandsInPlaceOfTheSpacer)
               (SheetLine{"Заданный зазор", "0,2 мм", "зазор готового сердечника"}));
     EXPECT_EQ(Find(sheet.core, "Немагнитный зазор"), nullptr);
     EXPECT_EQ(Find(sheet.core, "Прокладка (вырезать)"), nullptr);
-    EXPECT_EQ(Find(sheet.core, "Сердечник")->text, "Насыщается: B= + B~ = 1,37 Тл > Bmax");
+    const SheetLine* core = Find(sheet.verdicts, "«Магнитопровод»: Сердечник");
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->text, "Насыщается: B= + B~ = 1,37 Тл > Bmax");
+    EXPECT_TRUE(core->note.starts_with("в окне красным: так трансформатор работать не будет; ")) << core->note;
 }
 
 TEST(WindingSheet, TitleDateEntriesAndFooter)
@@ -200,7 +204,37 @@ TEST(WindingSheet, FiguresToActOnSayWhichSideTheyErrOn)
     EXPECT_EQ(Find(sheet.winding[0], "Витков в слое")->note, "провод в изоляции, коэффициент укладки 1,05");
     EXPECT_EQ(Find(sheet.winding[0], "Высота намотки")->note, "провод в изоляции и изоляция между слоями; не меньше");
     EXPECT_EQ(Find(sheet.core, "Прокладка (вырезать)")->note, "не тоньше; Ш- и I-пластины встык через прокладку");
-    EXPECT_EQ(Find(sheet.winding.back(), "Для 1 об-ки")->note, "С каркасом 5,67 мм из 15 мм высоты окна");
+    EXPECT_EQ(Find(sheet.verdicts, "«Намотка»: 1 об-ка")->note, "С каркасом 5,67 мм из 15 мм высоты окна");
+}
+
+// Every verdict of every page reaches the bench in words, a red or amber one
+// saying what its colour means.
+TEST(WindingSheet, EveryVerdictOfEveryPageIsOnTheSheet)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    std::vector<std::string> texts = WorkedCoreTexts(',');
+    texts[RowOf(CoreEntry::Permeability)] = "100";
+    const WindingSheet sheet = SheetOf(d, texts, ',');
+    for (const PageDeclaration* page : {&kCorePage, &kWindingPage})
+        for (const VerdictRow& row : page->verdicts)
+            EXPECT_NE(Find(sheet.verdicts, "«" + std::string(page->title) + "»: " + std::string(row.caption)), nullptr)
+                << row.key;
+    EXPECT_EQ(*Find(sheet.verdicts, "«Расчет»: Для 1 об-ки"),
+              (SheetLine{"«Расчет»: Для 1 об-ки", "Поместится", "С каркасом 5,27 мм из 15,00 мм высоты окна: 35 %"}));
+    const SheetLine* inductance = Find(sheet.verdicts, "«Магнитопровод»: Индуктивность");
+    ASSERT_NE(inductance, nullptr);
+    EXPECT_TRUE(inductance->text.starts_with("Мала для ")) << inductance->text;
+    EXPECT_TRUE(inductance->note.starts_with("в окне красным: так трансформатор работать не будет; fн = "))
+        << inductance->note;
+
+    // A winding that does not fit by the calculation's own rule is red there too.
+    TransformerDesign shortWindow = WorkedExampleEntries();
+    shortWindow.WindowHeight = 5;
+    const WindingSheet crowded = SheetOf(Calculated(shortWindow), texts, ',');
+    const SheetLine* first = Find(crowded.verdicts, "«Расчет»: Для 1 об-ки");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, "Нет. Поменяйте сердечник");
+    EXPECT_TRUE(first->note.starts_with("в окне красным")) << first->note;
 }
 
 // Without the page of the core filled in, the winding is all there and the
@@ -238,7 +272,7 @@ TEST(WindingSheet, FiguresNotFormedAreDashesWithTheirReason)
     shortBobbin.BobbinLength = 7.2;
     const WindingSheet sheet = SheetOf(Calculated(shortBobbin), WorkedCoreTexts(','), ',');
     EXPECT_EQ(*Find(sheet.winding[0], "Слоёв"), (SheetLine{"Слоёв", "—", "Не определяется: провод шире каркаса"}));
-    EXPECT_EQ(Find(sheet.winding.back(), "Для обеих об-ок")->text, "—");
+    EXPECT_EQ(Find(sheet.verdicts, "«Намотка»: Обе обмотки")->text, "—");
 }
 
 } // namespace

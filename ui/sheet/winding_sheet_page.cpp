@@ -213,6 +213,7 @@ double LayOut(SheetLayout& layout, const WindingSheet& sheet, const QSizeF& pape
     for (const SheetSection& section : sheet.winding)
         y = layout.Section(section, left, width, y);
     y = std::max(layout.Section(sheet.core, left, half, y), layout.Section(sheet.expected, right, half, y));
+    y = layout.Section(sheet.verdicts, left, width, y);
 
     const double sketch = layout.Figure(
         QStringLiteral("Окно сердечника"), QString(), left, half, y,
