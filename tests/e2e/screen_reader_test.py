@@ -59,9 +59,10 @@ def run(session, reader, expected_report):
         read_and_close_box(session, reader, APPLICATION_TITLE, notice)
     read_and_close_box(session, reader, APPLICATION_TITLE, "Invalid floating point operation.")
     session.expect_no_box()
-    # Each refused field tells what the calculation used in its place.
+    # Each refused field tells what the calculation used in its place, then
+    # what the entry means.
     first_field = reader.descendants(frame, pyatspi.ROLE_TEXT)[0]
-    if first_field.description != REFUSED_FIELD_DESCRIPTION:
+    if not first_field.description.startswith(REFUSED_FIELD_DESCRIPTION + "\nМощность"):
         raise TestFailure(f"a refused field described as {first_field.description!r}")
 
     # The focus is still on the button; Tab takes it round to the first field.

@@ -86,7 +86,9 @@ void AccessibilityTest::entryReadWholeAndEmptyAsEmpty()
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(t.edit(7));
     QAccessibleTextInterface* text = field->textInterface();
     QVERIFY(text != nullptr && field->editableTextInterface() != nullptr);
-    QCOMPARE(field->text(QAccessible::Description), QStringLiteral("пусто"));
+    // Then what the entry means, as its tooltip says.
+    const QString hint = t.edit(7)->toolTip();
+    QCOMPARE(field->text(QAccessible::Description), QStringLiteral("пусто. ") + hint);
     QCOMPARE(text->characterCount(), 0);
 
     // A screen reader splits the text where its attributes change: one run
@@ -106,14 +108,15 @@ void AccessibilityTest::entryReadWholeAndEmptyAsEmpty()
         QCOMPARE(text->selectionCount(), 1);
         text->selection(0, &start, &end);
         QCOMPARE(text->text(start, end), value);
-        QCOMPARE(field->text(QAccessible::Description), QString());
+        QCOMPARE(field->text(QAccessible::Description), t.edit(7)->toolTip());
     }
 
-    // A refused empty field says it is empty, then why it was refused.
+    // A refused empty field says it is empty, then why it was refused, then
+    // what it means.
     t.edit(7)->clear();
     t.calculate();
     QCOMPARE(field->text(QAccessible::Description),
-             QStringLiteral("пусто. Не принято: в расчете использовано прежнее значение 0"));
+             QStringLiteral("пусто. Не принято: в расчете использовано прежнее значение 0\n") + hint);
 
     // On the page of the core an empty field offers its example after saying
     // it is empty; its value is empty, not the example it shows in grey.

@@ -1,3 +1,6 @@
+#include <QMenu>
+#include <QMenuBar>
+
 #include "ui_test_support.h"
 
 namespace {
@@ -18,6 +21,9 @@ private slots:
     void keyboardSelectsAllAfterTheFocusMove();
     void keyTypedRightBehindTabReplacesText();
     void mouseSelectsNothing();
+    void altWithALetterNeverTypes_data();
+    void altWithALetterNeverTypes();
+    void fieldsSayWhatTheyMean();
 };
 
 void EntryFieldTest::keyboardSelectsAllAfterTheFocusMove_data()
@@ -81,3 +87,68 @@ void EntryFieldTest::mouseSelectsNothing()
 OTCALC_UI_TEST_MAIN(EntryFieldTest)
 
 #include "entry_field_test.moc"
+
+// On a Latin keyboard layout the key that carries a menu's Russian letter
+// opens that menu; no Alt+letter edits the field, menu or none.
+void EntryFieldTest::altWithALetterNeverTypes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("opensFile");
+
+    QTest::newRow("Alt+A, the key of Ф") << int(Qt::Key_A) << QStringLiteral("a") << true;
+    QTest::newRow("Alt+H, the key of Р, no menu's") << int(Qt::Key_H) << QStringLiteral("h") << false;
+    QTest::newRow("Alt+Shift+H") << int(Qt::Key_H) << QStringLiteral("H") << false;
+}
+
+void EntryFieldTest::altWithALetterNeverTypes()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, opensFile);
+
+    WindowUnderTest t;
+    FillEntries(t);
+    t.edit(3)->setFocus();
+    t.edit(3)->selectAll();
+    const Qt::KeyboardModifiers modifiers =
+        text.at(0).isUpper() ? Qt::AltModifier | Qt::ShiftModifier : Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Press, t.edit(3), Qt::Key(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, t.edit(3), Qt::Key(key), text, modifiers);
+
+    QCOMPARE(t.edit(3)->text(), QStringLiteral("x3"));
+    auto* menuBar = t.control<QMenuBar>("MainMenu1");
+    auto* file = t.control<QMenu>("N1");
+    QCOMPARE(menuBar->activeAction() == file->menuAction(), opensFile);
+    if (opensFile) {
+        QTRY_VERIFY(file->isVisible());
+        file->close();
+    }
+}
+
+// Every field of page 1 says what it means and a usual value; one the last
+// calculation refused says first what it kept.
+void EntryFieldTest::fieldsSayWhatTheyMean()
+{
+    for (const QString& symbol : {QStringLiteral(","), QStringLiteral(".")}) {
+        WindowUnderTest t(symbol);
+        for (int number = 1; number <= 10; ++number)
+            QVERIFY2(!t.edit(number)->toolTip().isEmpty(), qPrintable(QString::number(number)));
+        const QString hint = t.edit(10)->toolTip();
+        QVERIFY2(hint.contains(QStringLiteral("ширина окна")), qPrintable(hint));
+        QVERIFY2(hint.contains(QStringLiteral("12") + symbol + QStringLiteral("7 мм, а не 38") + symbol
+                               + QStringLiteral("1 мм")),
+                 qPrintable(hint));
+
+        QStringList entries = WorkedExample(symbol);
+        entries[9] = QStringLiteral("abc");
+        t.typeEntries(entries);
+        t.calculate();
+        const QString refused = t.edit(10)->toolTip();
+        QVERIFY2(refused.startsWith(QStringLiteral("Не принято: в расчете использовано прежнее значение 0\n")),
+                 qPrintable(refused));
+        QVERIFY2(refused.endsWith(hint), qPrintable(refused));
+        t.edit(10)->setText(QStringLiteral("15"));
+        QCOMPARE(t.edit(10)->toolTip(), hint);
+    }
+}

@@ -77,11 +77,14 @@ void GuidanceTest::refusedEntryIsMarkedWithTheValueUsed()
     t.edit(6)->setText(QStringLiteral("0.06"));
     t.calculate();
     QCOMPARE(t.texts(ShownBox::Notice), QStringList{QStringLiteral("Не верно введены параметры Анодного тока!")});
-    QCOMPARE(t.edit(6)->toolTip(), QStringLiteral("Не принято: в расчете использовано прежнее значение 0,08"));
+    // Then what the entry means, as before the refusal.
+    const QString refused = t.edit(6)->toolTip();
+    QVERIFY2(refused.startsWith(QStringLiteral("Не принято: в расчете использовано прежнее значение 0,08\nТок покоя")),
+             qPrintable(refused));
     QVERIFY(t.edit(6)->styleSheet().contains(QStringLiteral("border")));
     QCOMPARE(QAccessible::queryAccessibleInterface(t.edit(6))->text(QAccessible::Description), t.edit(6)->toolTip());
     // Only the refused field is marked.
-    QVERIFY(t.edit(5)->styleSheet().isEmpty() && t.edit(5)->toolTip().isEmpty());
+    QVERIFY(t.edit(5)->styleSheet().isEmpty() && !t.edit(5)->toolTip().startsWith(QStringLiteral("Не принято")));
 }
 
 void GuidanceTest::refusedMarkGoes_data()
@@ -113,7 +116,8 @@ void GuidanceTest::refusedMarkGoes()
         t.window->NewClick();
     }
     QVERIFY(t.edit(3)->styleSheet().isEmpty());
-    QCOMPARE(t.edit(3)->toolTip(), QString());
+    // Only what the entry means is left.
+    QCOMPARE(t.edit(3)->toolTip(), WindowUnderTest().edit(3)->toolTip());
 }
 
 void GuidanceTest::jointVerdict_data()

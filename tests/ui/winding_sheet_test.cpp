@@ -139,16 +139,13 @@ void WindingSheetTest::pdfHoldsTheLinesToWind_data()
     };
     const QString spacer = QStringLiteral("Прокладка (вырезать) 0,126 мм");
 
-    const QStringList one = wound("2236", "14", "13", "13") + secondary
-                            + QStringList{QStringLiteral("Обмотки в окне"),
-                                          QStringLiteral("Для обеих об-ок Поместятся: 7,30 мм из 15 мм: 49 %"), spacer};
+    const QStringList one = wound("2236", "14", "13", "13") + secondary + QStringList{spacer};
     // Each section of the primary starts a layer of its own.
     const QStringList two = wound("1118", "7", "6", "92") + QStringList{QStringLiteral("Секций 3")} + secondary
-                            + wound("1118", "7", "6", "92")
-                            + QStringList{QStringLiteral("Обмотки в окне"),
-                                          QStringLiteral("Для обеих об-ок Поместятся: 7,35 мм из 15 мм: 49 %"), spacer};
+                            + wound("1118", "7", "6", "92") + QStringList{spacer};
+    // Under both columns, every verdict of every page.
     const auto expect = [](const char* cold, const char* hot, const char* leakage, const char* capacitance,
-                           const char* high) {
+                           const char* high, const char* together) {
         return QStringList{
             QStringLiteral("Сопр. 1 об-ки R1 при 20 °C ") + QString::fromUtf8(cold),
             QStringLiteral("Сопр. 1 об-ки R1 в работе ") + QString::fromUtf8(hot),
@@ -158,11 +155,17 @@ void WindingSheetTest::pdfHoldsTheLinesToWind_data()
             QString::fromUtf8(leakage),
             QStringLiteral("Емкость 1 об-ки C1 ") + QString::fromUtf8(capacitance),
             QStringLiteral("Верхняя частота −3 дБ fв ") + QString::fromUtf8(high),
+            QStringLiteral("Выводы"),
+            QStringLiteral("«Расчет»: Для 1 об-ки Поместится"),
+            QStringLiteral("«Магнитопровод»: Сердечник Не насыщается"),
+            QStringLiteral("«Намотка»: Обе обмотки ") + QString::fromUtf8(together),
         };
     };
     // More interfaces: less leakage, a little more copper, a higher cutoff.
-    const QStringList expectOne = expect("190 Ом", "228 Ом", "48,0 мГн", "171 пФ", "21,5 кГц");
-    const QStringList expectTwo = expect("197 Ом", "235 Ом", "12,2 мГн", "177 пФ", "85,1 кГц");
+    const QStringList expectOne =
+        expect("190 Ом", "228 Ом", "48,0 мГн", "171 пФ", "21,5 кГц", "Поместятся: 7,30 мм из 15 мм: 49 %");
+    const QStringList expectTwo =
+        expect("197 Ом", "235 Ом", "12,2 мГн", "177 пФ", "85,1 кГц", "Поместятся: 7,35 мм из 15 мм: 49 %");
 
     for (const QString& symbol : {QStringLiteral(","), QStringLiteral(".")}) {
         QTest::addRow("k = 1, decimal %s", qPrintable(symbol)) << symbol << QStringLiteral("1") << one << expectOne;

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The plot's least size on screen, and its proportions at any size.
+constexpr int kPlotWidth = 240;
+constexpr int kPlotHeight = 190;
 constexpr int kLeft = 44;
 constexpr int kRight = 12;
 constexpr int kTop = 8;
@@ -47,7 +50,7 @@ FrequencyPlot::FrequencyPlot(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Частотная характеристика"));
-    setMinimumSize(240, 190);
+    setMinimumSize(kPlotWidth, kPlotHeight);
 }
 
 void FrequencyPlot::Show(const std::optional<ResponsePlotFigures>& figures, const QString& description)
@@ -65,7 +68,10 @@ void FrequencyPlot::paintEvent(QPaintEvent*)
     QFont small = font();
     small.setBold(false);
     painter.setFont(small);
-    PaintFrequencyPlot(painter, rect(), *figures_, palette());
+    // A taller or wider area than the plot's own proportions leaves room
+    // beside or below it, so that a resized window never distorts the slopes.
+    const QSizeF size = QSizeF(kPlotWidth, kPlotHeight).scaled(QSizeF(rect().size()), Qt::KeepAspectRatio);
+    PaintFrequencyPlot(painter, QRectF(QPointF(0, 0), size), *figures_, palette());
 }
 
 void PaintFrequencyPlot(QPainter& painter, const QRectF& bounds, const ResponsePlotFigures& plot,
