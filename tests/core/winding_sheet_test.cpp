@@ -331,8 +331,7 @@ TEST(WindingSheet, ListsEachTapAndTheSegmentsWire)
                                             "Между обмотками",
                                             "2 об-ка (нагрузки), витки 1–70",
                                             "2 об-ка (нагрузки), витки 71–98, с нового слоя",
-                                            "2 об-ка (нагрузки), витки 99–139, с нового слоя",
-                                            "Обмотки в окне"};
+                                            "2 об-ка (нагрузки), витки 99–139, с нового слоя"};
     EXPECT_EQ(titles, expected);
     EXPECT_EQ(*Find(sheet.winding[0], "Отвод экранной сетки"),
               (SheetLine{"Отвод экранной сетки", "виток 1275 от начала = 961 от B+, слой 8, виток 78",
@@ -352,7 +351,7 @@ TEST(WindingSheet, ListsEachTapAndTheSegmentsWire)
         ASSERT_NE(Find(sheet.winding[s.section], s.tap), nullptr);
         EXPECT_EQ(Find(sheet.winding[s.section], s.tap)->text, s.where);
     }
-    EXPECT_EQ(Find(sheet.winding.back(), "Для обеих об-ок")->text, "Поместятся: 9,67 мм из 15 мм: 64 %");
+    EXPECT_EQ(Find(sheet.verdicts, "«Намотка»: Обе обмотки")->text, "Поместятся: 9,67 мм из 15 мм: 64 %");
 
     // The sketch marks where each segment past a tap starts, in order up the winding.
     ASSERT_TRUE(sheet.sketch.windings[Winding::First] && sheet.sketch.windings[Winding::Second]);

@@ -424,7 +424,7 @@ void WindingSheetTest::tapsReadBack()
                             QStringLiteral("Витков намотать 41"),
                             QStringLiteral("Провод купить 0,560 мм"),
                             QStringLiteral("Отвод 16 Ом виток 139 от общего конца"),
-                            QStringLiteral("Для обеих об-ок Поместятся: 9,67 мм из 15 мм: 64 %")};
+                            QStringLiteral("«Намотка»: Обе обмотки Поместятся: 9,67 мм из 15 мм: 64 %")};
     QVERIFY2(HoldsInOrder(text, lines), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("слой 8, виток 78")), qPrintable(text));
 }
