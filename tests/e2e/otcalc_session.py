@@ -180,6 +180,17 @@ class Session:
         wait_until("the Файл menu to open", self.boxes, timeout=10)
         self.desktop.key(*["Down"] * (FILE_MENU_ITEMS.index(item) + 1), "Return")
 
+    def quit(self, asked=False):
+        """Выход; returns the exit code. asked: the design was typed since the
+        start, and the question whether to save it is answered "Не сохранять"."""
+        self.choose_file_menu("Выход")
+        if asked:
+            box, _ = self.wait_for_box()
+            wait_until("the question to take the focus", lambda: self.desktop.active_window() == box)
+            # The focus starts on "Сохранить"; "Не сохранять" comes next.
+            self.desktop.key("Tab", "space")
+        return self.wait_for_exit()
+
     def wait_for_exit(self, timeout=30):
         try:
             return self.process.wait(timeout)

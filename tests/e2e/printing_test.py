@@ -60,15 +60,15 @@ def printed_pdf(spooler):
 
 
 @contextlib.contextmanager
-def running(desktop, spooler, program):
+def running(desktop, spooler, program, typed=False):
     """A run of the program against the spooler, with its reader on the
-    accessibility bus, that must end through Выход with exit code 0."""
+    accessibility bus, that must end through Выход with exit code 0; typed: a
+    design is typed, and not saved when Выход asks."""
     session = Session(desktop, program, ",", spooler.env())
     try:
         session.wait_for_main_window()
         yield session, Reader(pyatspi, session.process.pid)
-        session.choose_file_menu("Выход")
-        if session.wait_for_exit() != 0:
+        if session.quit(asked=typed) != 0:
             raise TestFailure("otcalc did not end with exit code 0")
     finally:
         session.close()
@@ -76,7 +76,7 @@ def running(desktop, spooler, program):
 
 def print_after_calculation(desktop, spooler, program, expected_report):
     spooler.make_default()
-    with running(desktop, spooler, program) as (session, _):
+    with running(desktop, spooler, program, typed=True) as (session, _):
         session.type_entries(worked_example())
         session.desktop.key("Return")
         session.wait_for_report(expected_report)

@@ -2,8 +2,8 @@
 """Types the worked example into the real window with the keyboard, Enter moving
 from field to field and pressing the button, and checks the report file byte for
 byte; then a second calculation with an unreadable load resistance must show one
-notice and report the value kept from the first; the menu's Выход ends the
-program with exit code 0."""
+notice and report the value kept from the first; the menu's Выход, the design
+not saved, ends the program with exit code 0."""
 
 import argparse
 import os
@@ -36,8 +36,8 @@ def run(session, decimal, fixtures, screenshot):
     session.wait_for_report(fixture("bad_entry_report.txt", fixtures))
     session.expect_no_box()
 
-    session.choose_file_menu("Выход")
-    code = session.wait_for_exit()
+    # The design typed has no file: Выход asks whether to save it.
+    code = session.quit(asked=True)
     if code != 0:
         raise TestFailure(f"otcalc ended with exit code {code}")
 

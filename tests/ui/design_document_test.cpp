@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QWindow>
 
 #include "ui_test_support.h"
@@ -53,6 +54,20 @@ QStringList RecentItems(const WindowUnderTest& t)
     return items;
 }
 
+// A recent item's tooltip as the user reads it: Qt takes a text that looks
+// like markup for rich text.
+QString ShownToolTip(const QAction* item)
+{
+    const QString tip = item->toolTip();
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    return shown.toPlainText();
+}
+
+const char* const kNoFileChosen = "without a file, Open, Save, no file chosen";
+
 // The title the window system shows, with Qt's mark put in.
 QString ShownTitle(const WindowUnderTest& t)
 {
@@ -72,6 +87,8 @@ private slots:
     void newForgetsTheFile();
     void saveAsProposal();
     void recentDesigns();
+    void recentToolTipIsThePath_data();
+    void recentToolTipIsThePath();
     void missingRecentDesign();
     void recentDesignsAfterARestart();
     void shortcuts_data();
@@ -120,38 +137,58 @@ void DesignDocumentTest::captionFollowsTheFile()
 
 void DesignDocumentTest::askingBeforeChangesGo_data()
 {
+    QTest::addColumn<bool>("withFile");
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("saveFails");
 
-    for (const char* command : {"New", "Open", "recent", "close", "NClose"}) {
-        QTest::addRow("%s, Save", command) << command << int(SaveAnswer::Save) << false;
-        QTest::addRow("%s, Don't save", command) << command << int(SaveAnswer::Discard) << false;
-        QTest::addRow("%s, Cancel", command) << command << int(SaveAnswer::Cancel) << false;
-        QTest::addRow("%s, Save that fails", command) << command << int(SaveAnswer::Save) << true;
+    for (const bool withFile : {true, false}) {
+        const char* design = withFile ? "with a file" : "without a file";
+        for (const char* command : {"New", "Open", "recent", "close", "NClose"}) {
+            QTest::addRow("%s, %s, Save", design, command) << withFile << command << int(SaveAnswer::Save) << false;
+            QTest::addRow("%s, %s, Don't save", design, command)
+                << withFile << command << int(SaveAnswer::Discard) << false;
+            QTest::addRow("%s, %s, Cancel", design, command) << withFile << command << int(SaveAnswer::Cancel) << false;
+            QTest::addRow("%s, %s, Save that fails", design, command)
+                << withFile << command << int(SaveAnswer::Save) << true;
+        }
+        // Asked for a file to save into, the user cancels.
+        if (!withFile)
+            QTest::addRow("%s", kNoFileChosen) << withFile << "Open" << int(SaveAnswer::Save) << true;
     }
 }
 
 void DesignDocumentTest::askingBeforeChangesGo()
 {
+    QFETCH(bool, withFile);
     QFETCH(QString, command);
     QFETCH(int, answer);
     QFETCH(bool, saveFails);
 
     WindowUnderTest t;
     const QString other = SavedExample(t, QStringLiteral("other.otcalc"));
-    const QString path = SavedExample(t, QStringLiteral("design.otcalc"));
+    const QString path = InWorkingDir(QStringLiteral("design.otcalc"));
+    if (withFile)
+        SavedExample(t, QStringLiteral("design.otcalc"));
+    else
+        Action(t, "New")->trigger();
     const QByteArray before = Contents(path);
     t.edit(1)->setText(QStringLiteral("6"));
-    if (saveFails) {
+    if (saveFails && withFile)
         QVERIFY(QFile::remove(path));
+    if (saveFails)
         QVERIFY(QDir::current().mkdir(QStringLiteral("design.otcalc")));
-    }
     t.boxes.answers = {SaveAnswer(answer)};
+    // Without a file, Save asks for one first.
+    const bool asksForAFile = !withFile && answer == int(SaveAnswer::Save);
+    const bool noFileChosen = QTest::currentDataTag() == QByteArray(kNoFileChosen);
+    if (asksForAFile)
+        t.dialogs.answers = {noFileChosen ? QString() : path};
     t.dialogs.answer = other;
+    const qsizetype askedBefore = t.dialogs.asked.size();
 
     if (command == QLatin1String("recent")) {
-        QAction* item = RecentMenu(t)->actions().value(1);
+        QAction* item = RecentMenu(t)->actions().value(withFile ? 1 : 0);
         QVERIFY(item != nullptr);
         item->trigger();
     } else if (command == QLatin1String("close")) {
@@ -160,21 +197,30 @@ void DesignDocumentTest::askingBeforeChangesGo()
         Action(t, command.toLatin1().constData())->trigger();
     }
 
-    QCOMPARE(t.texts(ShownBox::Question), QStringList{Question(QStringLiteral("design.otcalc"))});
+    // A new design without a file goes as it always did.
+    if (!withFile && command == QLatin1String("New")) {
+        QVERIFY(t.texts(ShownBox::Question).isEmpty());
+        QCOMPARE(t.edit(1)->text(), QString());
+        return;
+    }
+    QCOMPARE(t.texts(ShownBox::Question),
+             QStringList{withFile ? Question(QStringLiteral("design.otcalc"))
+                                  : QStringLiteral("Сохранить изменения в новом расчете?")});
     const bool goesOn = answer == int(SaveAnswer::Discard) || (answer == int(SaveAnswer::Save) && !saveFails);
-    QCOMPARE(t.texts(ShownBox::Error).size(), saveFails ? 1 : 0);
+    QCOMPARE(t.texts(ShownBox::Error).size(), saveFails && !noFileChosen ? 1 : 0);
     if (!saveFails)
         QCOMPARE(Contents(path).contains("\"OutputPower\": \"6\""), answer == int(SaveAnswer::Save));
     if (answer == int(SaveAnswer::Discard))
         QCOMPARE(Contents(path), before);
     // Asked for a file only after the question, and only when going on.
-    QCOMPARE(t.dialogs.asked.size(), 2 + (command == QLatin1String("Open") && goesOn ? 1 : 0));
+    QCOMPARE(t.dialogs.asked.size() - askedBefore,
+             (asksForAFile ? 1 : 0) + (command == QLatin1String("Open") && goesOn ? 1 : 0));
 
     if (!goesOn) {
         QVERIFY(t.window->isVisible());
         QCOMPARE(t.edit(1)->text(), QStringLiteral("6"));
-        QCOMPARE(t.window->windowFilePath(), path);
-        QVERIFY(t.window->isWindowModified());
+        QCOMPARE(t.window->windowFilePath(), withFile ? path : QString());
+        QCOMPARE(t.window->isWindowModified(), withFile);
         return;
     }
     if (command == QLatin1String("close") || command == QLatin1String("NClose")) {
@@ -191,10 +237,14 @@ void DesignDocumentTest::askingBeforeChangesGo()
 void DesignDocumentTest::unchangedOrFilelessDesignsAreNotAskedAbout()
 {
     WindowUnderTest t;
-    // No file: its figures are in the report already.
+    // No file: New takes nothing the report lacks of page 1.
     t.typeEntries(WorkedExample());
     Action(t, "New")->trigger();
     QCOMPARE(t.edit(1)->text(), QString());
+    // Nothing typed since, or typed back as it was.
+    t.edit(1)->setText(QStringLiteral("6"));
+    t.edit(1)->setText(QString());
+    Action(t, "Open")->trigger();
 
     // Changed, then saved.
     const QString path = SavedExample(t, QStringLiteral("design.otcalc"));
@@ -264,7 +314,7 @@ void DesignDocumentTest::recentDesigns()
     for (int i : {4, 10, 9, 8, 7, 6, 5, 3})
         expected.append(QStringLiteral("&%1 %2 && co.otcalc").arg(expected.size() + 1).arg(i));
     QCOMPARE(RecentItems(t), expected);
-    QCOMPARE(RecentMenu(t)->actions().constFirst()->toolTip(), InWorkingDir(QStringLiteral("4 & co.otcalc")));
+    QCOMPARE(ShownToolTip(RecentMenu(t)->actions().constFirst()), InWorkingDir(QStringLiteral("4 & co.otcalc")));
 
     // Choosing one opens it.
     Action(t, "New")->trigger();
@@ -280,6 +330,27 @@ void DesignDocumentTest::recentDesigns()
     QCOMPARE(items[0], QStringLiteral("&1 9 && co.otcalc (%1)").arg(InWorkingDir(QStringLiteral("elsewhere"))));
     QCOMPARE(items[1], QStringLiteral("&2 9 && co.otcalc (%1)").arg(QDir::currentPath()));
     QVERIFY(t.boxes.shown.isEmpty());
+}
+
+void DesignDocumentTest::recentToolTipIsThePath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "designs";
+    QTest::newRow("a picture") << "<img src=picture.png>";
+    QTest::newRow("markup and an ampersand") << "<b>a & <i>b";
+    QTest::newRow("spaces") << "two  spaces";
+}
+
+// Shown as the path it is, never as markup: a picture it named would be
+// loaded on the window's thread as the item is hovered.
+void DesignDocumentTest::recentToolTipIsThePath()
+{
+    QFETCH(QString, folder);
+
+    WindowUnderTest t;
+    QVERIFY(QDir::current().mkdir(folder));
+    const QString path = SavedExample(t, folder + QStringLiteral("/design.otcalc"));
+    QCOMPARE(ShownToolTip(RecentMenu(t)->actions().constFirst()), path);
 }
 
 void DesignDocumentTest::missingRecentDesign()
@@ -298,7 +369,7 @@ void DesignDocumentTest::missingRecentDesign()
                           QStringLiteral("Расчет «%1» не найден и убран из списка последних расчетов.").arg(gone)}}));
     QCOMPARE(t.edit(1)->text(), QStringLiteral("6"));
     QCOMPARE(RecentItems(t), QStringList{QStringLiteral("&1 kept.otcalc")});
-    QCOMPARE(RecentMenu(t)->actions().constFirst()->toolTip(), kept);
+    QCOMPARE(ShownToolTip(RecentMenu(t)->actions().constFirst()), kept);
 }
 
 void DesignDocumentTest::recentDesignsAfterARestart()

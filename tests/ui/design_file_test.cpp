@@ -191,10 +191,13 @@ void DesignFileTest::roundTrip()
             CoreField(t, i)->clear();
         QVERIFY(StateOf(t) != saved);
 
+        // The entries cleared since New are a change that is asked about.
+        t.boxes.answers = {SaveAnswer::Discard};
         Choose(t, "Open", file);
         QCOMPARE(StateOf(t), saved);
         QCOMPARE(t.window->Design(), design);
-        QVERIFY(t.boxes.shown.isEmpty());
+        QCOMPARE(t.boxes.shown,
+                 (QList<ShownBox>{{ShownBox::Question, QStringLiteral("Сохранить изменения в новом расчете?")}}));
         return;
     }
 
@@ -338,6 +341,7 @@ void DesignFileTest::missingAndUnknownKeys()
     QVERIFY(Put(file, R"({"version": 1, "format": "otcalc-design", "comment": {"by": "hand"},
                           "entries": {"LoadResistance": "8", "Turns1": "100"}, "core": {"Interfaces": "2"}})"));
     t.boxes.shown.clear();
+    t.boxes.answers = {SaveAnswer::Discard};
     Choose(t, "Open", file);
 
     for (int i = 1; i <= 10; ++i)

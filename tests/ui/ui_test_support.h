@@ -233,7 +233,8 @@ public:
     }
 };
 
-// Answers each file dialog with the file set here, an empty one for Cancel.
+// Answers each file dialog with the next of the files in answers, once they
+// run out with the file set in answer; an empty one stands for Cancel.
 class FileDialogRecorder final : public FileDialogs {
 public:
     struct Asked {
@@ -241,21 +242,17 @@ public:
         QString proposed;
     };
     QList<Asked> asked;
+    QStringList answers;
     QString answer;
-    QString FileToOpen(QWidget*, const QString& proposed) override
+    QString FileToOpen(QWidget*, const QString& proposed) override { return Answer(false, proposed); }
+    QString FileToSave(QWidget*, const QString& proposed) override { return Answer(true, proposed); }
+    QString SheetFileToSave(QWidget*, const QString& proposed) override { return Answer(true, proposed); }
+
+private:
+    QString Answer(bool toSave, const QString& proposed)
     {
-        asked.append({false, proposed});
-        return answer;
-    }
-    QString FileToSave(QWidget*, const QString& proposed) override
-    {
-        asked.append({true, proposed});
-        return answer;
-    }
-    QString SheetFileToSave(QWidget*, const QString& proposed) override
-    {
-        asked.append({true, proposed});
-        return answer;
+        asked.append({toSave, proposed});
+        return answers.isEmpty() ? answer : answers.takeFirst();
     }
 };
 

@@ -6,8 +6,8 @@ class DesignFiles;
 class QWidget;
 
 // However the window is closed, by its frame, by "Выход" or by the desktop,
-// unsaved changes to the design's file are asked about first, and the window
-// stays open when the user cancels.
+// unsaved changes to the design are asked about first, and the window stays
+// open when the user cancels.
 class CloseQuestion final : public QObject {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
@@ -98,15 +99,15 @@ void DesignFiles::OpenRecent(const QString& path)
 void DesignFiles::Save()
 {
     if (currentFile_.isEmpty())
-        return SaveAs();
-    SaveInto(currentFile_);
+        SaveAs();
+    else
+        SaveInto(currentFile_);
 }
 
-void DesignFiles::SaveAs()
+bool DesignFiles::SaveAs()
 {
     const QString path = dialogs_.FileToSave(window_, ProposedFile());
-    if (!path.isEmpty())
-        SaveInto(QFileInfo(path).absoluteFilePath());
+    return !path.isEmpty() && SaveInto(QFileInfo(path).absoluteFilePath());
 }
 
 bool DesignFiles::SaveInto(const QString& path)
@@ -135,7 +136,7 @@ void DesignFiles::EntriesEdited()
 
 bool DesignFiles::Changed() const
 {
-    return !currentFile_.isEmpty() && !SameEntries(fields_.FieldTexts(), kept_);
+    return !SameEntries(fields_.FieldTexts(), kept_);
 }
 
 bool DesignFiles::MaySetAside()
@@ -143,18 +144,28 @@ bool DesignFiles::MaySetAside()
     if (!Changed())
         return true;
     const QString question =
-        QStringLiteral("Сохранить изменения в расчете «%1»?").arg(QFileInfo(currentFile_).fileName());
+        currentFile_.isEmpty()
+            ? QStringLiteral("Сохранить изменения в новом расчете?")
+            : QStringLiteral("Сохранить изменения в расчете «%1»?").arg(QFileInfo(currentFile_).fileName());
     switch (boxes_.AskToSave(question)) {
-    case SaveAnswer::Save: return SaveInto(currentFile_);
+    case SaveAnswer::Save: return currentFile_.isEmpty() ? SaveAs() : SaveInto(currentFile_);
     case SaveAnswer::Discard: return true;
     case SaveAnswer::Cancel: return false;
     }
     return false;
 }
 
+bool DesignFiles::MayStartAnew()
+{
+    // Without a file, a new design takes nothing away that the report lacks
+    // of page 1, and the other pages' entries stay.
+    return currentFile_.isEmpty() || MaySetAside();
+}
+
 void DesignFiles::Forget()
 {
     currentFile_.clear();
+    kept_ = fields_.FieldTexts();
     ShowInCaption();
 }
 
@@ -177,7 +188,7 @@ void DesignFiles::ShowInCaption()
         window_->setWindowTitle(name + QStringLiteral("[*] — ") + caption_);
         window_->setWindowFilePath(currentFile_);
     }
-    window_->setWindowModified(Changed());
+    window_->setWindowModified(!currentFile_.isEmpty() && Changed());
 }
 
 void DesignFiles::FillRecentMenu()
@@ -195,7 +206,9 @@ void DesignFiles::FillRecentMenu()
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
         QAction* item = recentMenu_->addAction(RecentItemText(int(i) + 1, path, files));
-        item->setToolTip(QDir::toNativeSeparators(path));
+        // A path is no markup: a folder named like a tag must not have the
+        // tooltip load a picture, or read a FIFO, when the item is hovered.
+        item->setToolTip(Qt::convertFromPlainText(QDir::toNativeSeparators(path), Qt::WhiteSpacePre));
         QObject::connect(item, &QAction::triggered, window_, [this, path] { OpenRecent(path); });
     }
 }

@@ -30,7 +30,9 @@ protected:
 // Save as and recent designs. Each failure is told in an error box that names
 // the file. Save writes into the design's file, and asks for one only while
 // there is none. A design with a file shows the file's name in the window's
-// caption, and its changes are not set aside without asking.
+// caption. Changes are not set aside without asking: those since a design's
+// file was opened or saved, and for a design without one, those typed since
+// the start or New calculation.
 class DesignFiles {
 public:
     DesignFiles(DesignFields& fields, QWidget* window, MessageBoxes& boxes, FileDialogs& dialogs);
@@ -48,17 +50,22 @@ public:
     void OpenFile(const QString& path);
     void OpenRecent(const QString& path);
     void Save();
-    void SaveAs();
+    // False when the user cancels the dialog or the file could not be written.
+    bool SaveAs();
     // The file last opened or saved; empty while there is none.
     const QString& CurrentFile() const { return currentFile_; }
 
     // Called after any entry changed.
     void EntriesEdited();
-    // Before the design is set aside: asks whether to save it first when it has
-    // a file and changed since. False when the user cancels, or the save the
-    // user asked for failed.
+    // Before the design is set aside: asks whether to save it first when it
+    // changed, into its file or, without one, into a file the user chooses.
+    // False when the user cancels, or the save the user asked for failed.
     bool MaySetAside();
-    // The design goes on without a file, as after New calculation.
+    // Before New calculation: as MaySetAside for a design with a file; one
+    // without a file goes without a question.
+    bool MayStartAnew();
+    // The design goes on without a file, as after New calculation, and its
+    // entries as they stand are the ones a change is measured from.
     void Forget();
 
 private:
@@ -77,7 +84,8 @@ private:
     RecentDesigns recent_;
     QString caption_;
     QString currentFile_;
-    // The entries as they were last opened or saved.
+    // The entries as they were last opened or saved, or as they stood at the
+    // start or New calculation.
     DesignTexts kept_;
     QMenu* fileMenu_ = nullptr;
     QAction* recentBefore_ = nullptr;

@@ -204,6 +204,8 @@ TForm1::TForm1(MessageBoxes& boxes, ReportPrinter& printer, FileDialogs& dialogs
         CoreCommandsAccess{[this] { return pages_->EntryTexts(PageOneTexts()); }, [this] { return decimalSeparator_; },
                            [this](const FilledEntry& e) { FillEntry(e.page, e.entry, FromUtf8(e.text)); }});
 
+    // Changes are counted from the entries as the window starts with them.
+    files_.Forget();
     qApp->installEventFilter(this);
     ui->Edit1->setFocus();
 }
@@ -302,7 +304,7 @@ bool TForm1::LoadReportView()
 
 void TForm1::NewClick()
 {
-    if (!files_.MaySetAside())
+    if (!files_.MayStartAnew())
         return;
     EmptyEntriesAndResults();
     files_.Forget();
