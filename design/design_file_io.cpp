@@ -26,6 +26,24 @@ FileProblem ProblemOpening(int errnoValue)
     }
 }
 
+// What stands where the file is to go, when it is anything but a regular
+// file or nothing: the file is written beside it and renamed into its place,
+// which would replace a FIFO or a device, and Qt follows a symbolic link there
+// to write wherever it points. The report file refuses all of these too.
+std::optional<FileProblem> ProblemInTheWay(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return FileProblem{QStringLiteral("на месте файла папка")};
+    if (S_ISLNK(status.st_mode))
+        return FileProblem{QStringLiteral("на месте файла символическая ссылка")};
+    if (!S_ISREG(status.st_mode))
+        return FileProblem{QStringLiteral("на месте файла не обычный файл, а канал или устройство")};
+    return std::nullopt;
+}
+
 FileProblem ProblemSaving(const QString& what, int errnoValue)
 {
     if (errnoValue == 0)
@@ -68,9 +86,9 @@ std::variant<QByteArray, FileProblem> ReadDesignFile(const QString& path)
 
 std::optional<FileProblem> WriteDesignFile(const QString& path, const QByteArray& bytes)
 {
+    if (auto problem = ProblemInTheWay(path))
+        return problem;
     const QFileInfo target(path);
-    if (target.isDir())
-        return FileProblem{QStringLiteral("на месте файла папка")};
     if (target.exists() && !target.isWritable())
         return FileProblem{QStringLiteral("файл защищен от записи")};
 
@@ -86,6 +104,10 @@ std::optional<FileProblem> WriteDesignFile(const QString& path, const QByteArray
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush())
         return ProblemSaving(QStringLiteral("не удалось записать файл"), errno);
+    // Something put in the file's place while it was being written is not
+    // replaced either.
+    if (auto problem = ProblemInTheWay(path))
+        return problem;
     errno = 0;
     if (!file.commit())
         return ProblemSaving(QStringLiteral("не удалось записать файл"), errno);

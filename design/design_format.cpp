@@ -102,6 +102,31 @@ std::optional<FileProblem> ReadGroup(const QJsonObject& design, std::string_view
     return std::nullopt;
 }
 
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An entry field holds no more than kLongestEntryText characters and would cut
+// a longer text without a word: the design would be worked and saved as cut.
+std::optional<FileProblem> TextTooLong(const DesignTexts& texts)
+{
+    const auto tooLong = [](std::string_view caption, std::string_view page) {
+        return Problem(QStringLiteral("в поле «%1» на странице «%2» текст длиннее %3 знаков")
+                           .arg(FromView(caption), FromView(page), QStringLiteral("32\u00a0767")));
+    };
+    for (std::size_t i = 0; i < texts.entries.size(); ++i)
+        if (texts.entries[i].size() > kLongestEntryText)
+            return tooLong(kCalculationEntries[i].fullCaption, "Расчет");
+    for (const PageDeclaration* page : DeclaredPages()) {
+        const std::vector<QString> own = TextsOfPage(texts, *page);
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (own[i].size() > kLongestEntryText)
+                return tooLong(page->entries[i].caption, page->title);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PageTexts EmptyPageTexts()
@@ -180,5 +205,7 @@ std::variant<DesignTexts, FileProblem> ReadDesign(const QByteArray& bytes)
     for (const PageDeclaration* page : DeclaredPages())
         if (auto problem = ReadGroup(design, page->key, KeysOf(page->entries), texts.pages[std::string(page->key)]))
             return *problem;
+    if (auto problem = TextTooLong(texts))
+        return *problem;
     return texts;
 }

@@ -1,11 +1,14 @@
 // Designs saved and opened through the menu: the file as written, the round
 // trip under each decimal symbol and across them, files that cannot be opened,
 // and saves that fail.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTabWidget>
 
 #include "calculation_entries.h"
@@ -135,6 +138,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void textsKeepEveryCharacter();
+    void longestTextsOpenWhole();
     void textsInTheWindowsSymbol_data();
     void textsInTheWindowsSymbol();
     void missingAndUnknownKeys();
@@ -143,6 +147,9 @@ private slots:
     void badFiles();
     void failedSaves_data();
     void failedSaves();
+    void nothingWrittenThroughWhatIsInTheWay_data();
+    void nothingWrittenThroughWhatIsInTheWay();
+    void programOutlivesTheFileSizeLimit();
 };
 
 void DesignFileTest::workedExampleAsSaved()
@@ -250,6 +257,33 @@ void DesignFileTest::textsKeepEveryCharacter()
     for (int i = 0; i < 10; ++i)
         QCOMPARE(t.edit(i + 1)->text(), awkward[i]);
     QCOMPARE(CoreField(t, 0)->text(), awkward.front());
+}
+
+// As long a text as a field holds opens whole, is worked as written, and
+// leaves the design unchanged.
+void DesignFileTest::longestTextsOpenWhole()
+{
+    const QString bobbin = QString(32765, QLatin1Char('0')) + QStringLiteral("50");
+    QString file = kWorkedExampleFile;
+    file.replace(QStringLiteral("\"BobbinLength\": \"50\""), QStringLiteral("\"BobbinLength\": \"%1\"").arg(bobbin));
+    file.replace(
+        QStringLiteral("\"TongueWidth\": \"25\""),
+        QStringLiteral("\"TongueWidth\": \"%1\"").arg(QString(32765, QLatin1Char('0')) + QStringLiteral("25")));
+    const QString path = InWorkingDir(QStringLiteral("longest.otcalc"));
+    QVERIFY(Put(path, file.toUtf8()));
+
+    WindowUnderTest typed;
+    TypeDesign(typed, QStringLiteral(","));
+    const WindowState expected = StateOf(typed);
+
+    WindowUnderTest t;
+    Choose(t, "Open", path);
+    QCOMPARE(t.boxes.shown, QList<ShownBox>());
+    QCOMPARE(t.edit(7)->text(), bobbin);
+    ShowCorePage(t);
+    QCOMPARE(CoreField(t, 0)->text().size(), 32767);
+    QVERIFY(!t.window->isWindowModified());
+    QCOMPARE(StateOf(t).labels, expected.labels);
 }
 
 void DesignFileTest::textsInTheWindowsSymbol_data()
@@ -430,8 +464,16 @@ void DesignFileTest::badFiles_data()
     QTest::newRow("core entries in an array")
         << "core.otcalc" << QByteArray(header + R"("core": ["25"]})") << "«core» не объект";
     QTest::newRow("2 MiB") << "large.otcalc"
-                           << QByteArray(header + R"("entries": {}})" + QByteArray(2 * 1024 * 1024, ' '))
+                           << QByteArray(header + R"("entries": {}})" + QByteArray(qsizetype{2} * 1024 * 1024, ' '))
                            << "файл больше 1 МиБ";
+    // A field would cut them without a word.
+    const QByteArray longest(32767, '0');
+    QTest::newRow("a text on page 1 longer than a field holds")
+        << "long.otcalc" << QByteArray(header + R"("entries": {"BobbinLength": ")" + longest + R"(50"}})")
+        << "в поле «Длина каркаса» на странице «Расчет» текст длиннее 32\u00a0767 знаков";
+    QTest::newRow("a text on the page of the core longer than a field holds")
+        << "long core.otcalc" << QByteArray(header + R"("core": {"Stack": "1)" + longest + R"("}})")
+        << "в поле «Толщина набора b» на странице «Магнитопровод» текст длиннее 32\u00a0767 знаков";
     QTest::newRow("no such file") << "missing.otcalc" << QByteArray() << "файл не найден";
     QTest::newRow("a folder") << "folder.otcalc" << QByteArray() << "это папка, а не файл";
     QTest::newRow("unreadable") << "unreadable.otcalc" << QByteArray() << "нет прав на чтение файла";
@@ -534,6 +576,83 @@ void DesignFileTest::failedSaves()
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), filesBefore);
     }
     QVERIFY(!QFile::exists(target) || QFileInfo(target).isDir() || Contents(target) == earlierBytes);
+}
+
+void DesignFileTest::nothingWrittenThroughWhatIsInTheWay_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    const QString link = QStringLiteral("на месте файла символическая ссылка");
+    const QString special = QStringLiteral("на месте файла не обычный файл, а канал или устройство");
+    for (const char* action : {"SaveAs", "SheetPdf"}) {
+        QTest::addRow("%s, a link to a missing file", action) << action << "link to a missing file" << link;
+        QTest::addRow("%s, a link to a file", action) << action << "link to a file" << link;
+        QTest::addRow("%s, a FIFO", action) << action << "FIFO" << special;
+        QTest::addRow("%s, a device", action) << action << "device" << special;
+    }
+}
+
+// As the report file does, neither the design nor the sheet is written through
+// a link or into a FIFO or a device, nor replaces one.
+void DesignFileTest::nothingWrittenThroughWhatIsInTheWay()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    const QString target = InWorkingDir(action == QLatin1String("SaveAs") ? QStringLiteral("design.otcalc")
+                                                                          : QStringLiteral("design.pdf"));
+    if (!PlantInTheWay(kind, target))
+        QSKIP("this machine cannot make one here");
+    const QStringList before = Surroundings(target);
+
+    WindowUnderTest t;
+    TypeDesign(t, QStringLiteral(","));
+    Choose(t, action.toLatin1().constData(), target);
+
+    const QString what = action == QLatin1String("SaveAs")
+                             ? SaveFailure(target)
+                             : QStringLiteral("Не удалось сохранить лист намотки в файл «%1»: ").arg(target);
+    QCOMPARE(t.boxes.shown, (QList<ShownBox>{{ShownBox::Error, what + reason + QLatin1Char('.')}}));
+    QCOMPARE(Surroundings(target), before);
+    QCOMPARE(t.window->windowFilePath(), QString());
+}
+
+// The program itself under `ulimit -f`, the signal the limit raises at its
+// default: the report, the first file a design opened at start writes, stops
+// at the limit, and the program goes on to tell it in a box rather than end
+// with the entries unsaved.
+void DesignFileTest::programOutlivesTheFileSizeLimit()
+{
+    constexpr rlim_t kLimit = 16;
+    const QString design = InWorkingDir(QStringLiteral("design.otcalc"));
+    QVERIFY(Put(design, kWorkedExampleFile.toUtf8()));
+    const QString report = InWorkingDir(QStringLiteral("Результат.txt"));
+
+    QProcess program;
+    program.setProgram(QStringLiteral(OTCALC_PROGRAM));
+    program.setArguments({design});
+    program.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit tight{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    });
+    program.start();
+    QVERIFY(program.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo(report).size() < qint64(kLimit) && program.state() == QProcess::Running
+           && waited.elapsed() < 30000)
+        QTest::qWait(50);
+    QCOMPARE(QFileInfo(report).size(), qint64(kLimit));
+    // The rest of the report was tried at once; a program it ended is gone by now.
+    QTest::qWait(500);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(running, qPrintable(QStringLiteral("ended with %1").arg(program.exitCode())));
 }
 
 OTCALC_UI_TEST_MAIN(DesignFileTest)

@@ -142,6 +142,17 @@ inline void TriggerOnAFullDisk(QAction* action)
     std::signal(SIGXFSZ, previousSignal);
 }
 
+// What may stand where a file is to be written that nothing may be written
+// through: a link to a missing file, a link to a file, a FIFO or a device.
+// A link points into the folder "elsewhere" of the working folder. False when
+// this machine cannot make it: a device node needs root.
+bool PlantInTheWay(const QString& kind, const QString& path);
+
+// The kind of thing at the path, without following a link, where a link
+// points, and every file in the folder "elsewhere" with its bytes: what a
+// refused write must leave as it was.
+QStringList Surroundings(const QString& path);
+
 // The result column: each value label with its caption and what it shows,
 // verdicts last.
 struct ResultColumnRow {

@@ -219,6 +219,10 @@ void DeclaredPageTabs::Build(PageOnTab& slot)
         emit EntryEdited();
     });
     Refresh();
+    // Texts the fields could not take whole have changed the design, and the
+    // change is marked as an edit's would be.
+    if (page->EntryQTexts() != slot.texts)
+        emit EntryEdited();
 }
 
 QWidget* DeclaredPageTabs::FirstControlOf(QWidget* page) const

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 
 #include "Unit1.h"
 #include "command_line.h"
@@ -10,6 +11,12 @@
 
 int main(int argc, char* argv[])
 {
+#ifdef SIGXFSZ
+    // A file written past the size limit of `ulimit -f` would end the program
+    // with this signal, and the entries not yet saved with it; ignored, the
+    // write fails instead and its box says so, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QString designFile;
     if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv, designFile))
         return *exitCode;
