@@ -277,9 +277,12 @@ void CoreCatalogueTest::adviserListsTheCoresThatWork()
     t.control<QAction>("New")->trigger();
     for (const char* key : kFilledEntries)
         t.control<QLineEdit>(key)->clear();
+    // The entries cleared since New are asked about; they go unsaved.
+    t.boxes.answers = {SaveAnswer::Discard};
     t.control<QAction>("Open")->trigger();
     QCOMPARE(FilledTexts(t), expected);
-    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+    QCOMPARE(t.boxes.shown,
+             (QList<ShownBox>{{ShownBox::Question, QStringLiteral("Сохранить изменения в новом расчете?")}}));
 }
 
 void CoreCatalogueTest::adviserNeedsItsEntries_data()

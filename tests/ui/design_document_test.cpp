@@ -29,7 +29,7 @@ QAction* Action(const WindowUnderTest& t, const char* name)
 QString SavedExample(WindowUnderTest& t, const QString& name)
 {
     t.typeEntries(WorkedExample());
-    const QString path = InWorkingDir(name);
+    QString path = InWorkingDir(name);
     t.dialogs.answer = path;
     Action(t, "SaveAs")->trigger();
     t.dialogs.answer.clear();
@@ -58,7 +58,7 @@ QStringList RecentItems(const WindowUnderTest& t)
 // like markup for rich text.
 QString ShownToolTip(const QAction* item)
 {
-    const QString tip = item->toolTip();
+    QString tip = item->toolTip();
     if (!Qt::mightBeRichText(tip))
         return tip;
     QTextDocument shown;

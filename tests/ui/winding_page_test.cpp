@@ -363,10 +363,13 @@ void WindingPageTest::entriesSavedAndOpenedAgain()
     t.control<QAction>("New")->trigger();
     for (const EntryRow& row : kWindingPage.entries)
         Entry(t, row.key)->clear();
+    // The entries cleared since New are asked about; they go unsaved.
+    t.boxes.answers = {SaveAnswer::Discard};
     t.control<QAction>("Open")->trigger();
     QVERIFY(page->EntryTexts() == texts);
     QCOMPARE(Shown(page), figures);
-    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+    QCOMPARE(t.boxes.shown,
+             (QList<ShownBox>{{ShownBox::Question, QStringLiteral("Сохранить изменения в новом расчете?")}}));
 }
 
 void WindingPageTest::olderDesignOpensWithTheDefaults()
@@ -378,8 +381,10 @@ void WindingPageTest::olderDesignOpensWithTheDefaults()
     const QString file = InWorkingDir(QStringLiteral("older.otcalc"));
     QVERIFY(Put(file, kOlderDesign));
     t.dialogs.answer = file;
+    t.boxes.answers = {SaveAnswer::Discard};
     t.control<QAction>("Open")->trigger();
-    QCOMPARE(t.boxes.shown, QList<ShownBox>{});
+    QCOMPARE(t.boxes.shown,
+             (QList<ShownBox>{{ShownBox::Question, QStringLiteral("Сохранить изменения в новом расчете?")}}));
 
     for (const EntryRow& row : kWindingPage.entries)
         QCOMPARE(Entry(t, row.key)->text(), QString());
