@@ -19,6 +19,7 @@ enum class RecordValue {
     WireDiameter2,
     BuildHeight1,
     BuildHeight2,
+    BobbinLength,
     BobbinWall,
     CoreArea,
     AnodeCurrent,

@@ -26,6 +26,7 @@ RecordWords WordsOf(RecordValue which, const TransformerDesign& d)
     case RecordValue::WireDiameter2: return {"диаметр провода 2 об-ки", two.diameter, "мм", d.WireDiameter2};
     case RecordValue::BuildHeight1: return {"высота намотки 1 об-ки", one.buildHeight, "мм", d.BuildHeight1};
     case RecordValue::BuildHeight2: return {"высота намотки 2 об-ки", two.buildHeight, "мм", d.BuildHeight2};
+    case RecordValue::BobbinLength: return {"длина каркаса", sym::kBobbinLength, "мм", d.BobbinLength};
     case RecordValue::BobbinWall: return {"толщина стенки каркаса", sym::kBobbinWall, "мм", d.BobbinWall};
     case RecordValue::CoreArea: return {"сечение сердечника", sym::kCoreArea, "см²", d.CoreArea};
     case RecordValue::AnodeCurrent: return {"ток покоя анода", sym::kAnodeCurrent, "А", d.AnodeCurrent};

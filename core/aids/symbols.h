@@ -55,6 +55,8 @@ inline constexpr std::string_view kEfficiency = "η";
 inline constexpr std::string_view kCopperLoss = "Пм";
 inline constexpr std::string_view kAcFlux = "B~";
 inline constexpr std::string_view kDcFlux = "B=";
+inline constexpr std::string_view kAmpereTurns = "Iw";
+inline constexpr std::string_view kFringing = "F";
 inline constexpr std::string_view kGap = "lз";
 inline constexpr std::string_view kSpacer = "δп";
 inline constexpr std::string_view kInductance1 = "L1";

@@ -42,7 +42,8 @@ constexpr auto kEntries = std::to_array<EntryRow>({
      150,
      "Введите среднюю длину магнитной линии",
      "Средняя длина магнитной линии не принята",
-     "Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a",
+     "Для Ш-образных пластин без отходов (окно a/2 × 1,5a) сердечник ведёт себя как при lm ≈ 5·a; "
+     "по средней линии lm = 6·a — осторожное значение: индуктивность 1 об-ки не окажется завышенной",
      "не задана средняя длина магнитной линии"},
     {"Permeability",
      "Проницаемость приращения μΔ",
@@ -242,6 +243,7 @@ public:
 private:
     std::string After(CoreResult which) const;
     std::string NeededGap() const;
+    std::string FringingSources() const;
     ShownFigure Saturation() const;
     std::optional<double> Given(CoreEntry entry) const { return readings_[Index(entry)].value; }
 
@@ -271,16 +273,22 @@ std::string Wording::After(CoreResult which) const
 {
     switch (which) {
     case CoreResult::DcFlux:
-        return "\nВерхняя граница: сталь сердечника несёт часть магнитного напряжения и немного снижает B=";
+        return "\n" + Line(s_.fringing, "") + "\n" + Line(s_.ampereTurns, "А")
+               + "\nСталь сердечника несёт ещё часть магнитного напряжения и только снижает B=: B= не занижена"
+               + FringingSources();
     case CoreResult::Gap:
-        return "\nОкруглено вверх: зазор не тоньше нужного"
-               "\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
-               "снижает B=\nВыпучивание поля у зазора не учтено: при зазоре не больше a/10 оно меняет расчет на "
-               "несколько процентов";
+        return "\n" + Line(s_.fringing, "") + "\n" + Line(s_.ampereTurns, "А")
+               + "\nОкруглено вверх: зазор не тоньше нужного"
+                 "\nF растёт с зазором: зазор найден шагами, пока B= с выпучиванием не сошлась с запасом"
+                 "\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
+                 "снижает B="
+               + FringingSources();
     case CoreResult::Spacer:
         return "\nОкруглено вверх: прокладка не тоньше нужной"
                "\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды";
-    case CoreResult::Inductance1: return "\nμΔ меньше, L1 меньше: с осторожной μΔ индуктивность не завышена";
+    case CoreResult::Inductance1:
+        return "\n" + Line(s_.fringing, "") + "\nμΔ меньше, L1 меньше: с осторожной μΔ индуктивность не завышена"
+               + FringingSources();
     case CoreResult::LowCutoff:
         return "\n" + Line(s_.lowSideResistance, "Ом") + "\n" + Line(s_.reflectedLoad, "Ом")
                + "\nRэ: лампа с R1 параллельно нагрузке Rн′, приведённой к 1 об-ке"
@@ -289,12 +297,26 @@ std::string Wording::After(CoreResult which) const
     }
 }
 
+// What F stands for and why this F: the field bulging round the gap lets it
+// act as a shorter one.
+std::string Wording::FringingSources() const
+{
+    const auto number = [&](double x) { return NumberToDisplayText(x, separator_); };
+    return "\nF — выпучивание поля у зазора: зазор действует как lз ÷ F. Формула F подобрана по расчету поля "
+           "Ш-образного сердечника методом конечных элементов, проверенному объемным расчетом: расхождение не "
+           "больше "
+           + number(1.6) + " % при lз от " + number(0.006) + "·a до " + number(0.2)
+           + "·a. По Мак-Лайману (McLyman, Transformer and Inductor Design Handbook) F = 1 + (lз ÷ √S) × ln(2G ÷ "
+             "lз), G — высота окна, на 5–25 % меньше: с ним B= вышла бы заниженной, а зазор тоньше нужного";
+}
+
 std::string Wording::NeededGap() const
 {
     if (!s_.neededGap.value)
         return "Нужный зазор не определяется. " + Reason(s_.neededGap.shortfall);
     return "Нужен зазор не меньше " + FormulaLines(s_.neededGap.formula, separator_) + " = "
-           + ShownUp(*s_.neededGap.value, "мм") + "\nОкруглено вверх: зазор не тоньше нужного";
+           + ShownUp(*s_.neededGap.value, "мм") + "\n" + Line(s_.neededFringing, "") + "\n" + Line(s_.ampereTurns, "А")
+           + "\nОкруглено вверх: зазор не тоньше нужного";
 }
 
 ShownFigure Wording::Result(CoreResult which) const
@@ -342,23 +364,24 @@ ShownFigure Wording::Saturation() const
     const Figure& formed = givenGap ? s_.peakFlux : s_.headroom;
     if (!formed.value)
         return {std::string(kNoFigure), Reason(formed.shortfall), Concern::None};
-    // Beyond a tenth of the tongue the field bulges round the gap far more
-    // than the few per cent the figures allow for.
-    if (s_.gap.value && a && *s_.gap.value > *a / 10)
+    const std::string holds =
+        givenGap ? FormulaLines(s_.peakFlux.formula, separator_) + " = " + Shown(*s_.peakFlux.value, "Тл")
+                       + " не больше Bmax = " + bmaxText
+                 : "Запас для тока покоя: " + FormulaLines(s_.headroom.formula, separator_) + " = "
+                       + Shown(*s_.headroom.value, "Тл")
+                       + "\nЗазор выбран так, чтобы B= с выпучиванием поля у зазора не выходила за этот запас";
+    // Past a tenth of the tongue the fringing is counted, but much of the gap
+    // only makes up for it, and its field reaches far into the window.
+    if (s_.gap.value && s_.fringing.value && a && *s_.gap.value > *a / 10)
         return {"Зазор велик: расчет приблизителен, возьмите сердечник больше",
-                std::string(sym::kGap) + " = " + Shown(*s_.gap.value, "мм")
+                (givenGap ? "Не насыщается: " + holds : holds) + "\n" + std::string(sym::kGap) + " = "
+                    + (givenGap ? Exact(s_.gap, "мм") : ShownUp(*s_.gap.value, "мм"))
                     + " больше a ÷ 10 = " + WithUnit(OperandText(*a / 10, separator_), "мм")
-                    + ": поле у зазора выпучивается, и B= и L1 отличаются от расчета больше чем на несколько процентов",
+                    + ": выпучивание поля у зазора учтено (F = " + Shown(*s_.fringing.value, "")
+                    + "), но поле далеко выходит из зазора в окно, к обмотке, и сталь используется плохо. У "
+                      "сердечника больше зазор выйдет меньше",
                 Concern::Caution};
-    if (givenGap)
-        return {"Не насыщается",
-                FormulaLines(s_.peakFlux.formula, separator_) + " = " + Shown(*s_.peakFlux.value, "Тл")
-                    + " не больше Bmax = " + bmaxText,
-                Concern::None};
-    return {"Не насыщается",
-            "Запас для тока покоя: " + FormulaLines(s_.headroom.formula, separator_) + " = "
-                + Shown(*s_.headroom.value, "Тл") + "\nЗазор выбран так, чтобы B= не выходила за этот запас",
-            Concern::None};
+    return {"Не насыщается", holds, Concern::None};
 }
 
 ShownFigure Wording::Verdict(CoreVerdict which) const

@@ -1,5 +1,6 @@
 #include "single_ended.h"
 
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -31,6 +32,9 @@ struct Inputs {
     Figure n;
     Figure ua;
     Figure f;
+    Figure a;
+    Figure stack;
+    Figure bobbin;
     Operand olm;
     Operand omu;
     Operand obmax;
@@ -40,9 +44,12 @@ struct Inputs {
     Operand oia;
     Operand orl;
     Operand on;
+    Operand oa;
+    Operand ob;
+    Operand obobbin;
 };
 
-Inputs InputsOf(const TransformerDesign& d, const CoreParameters& p)
+Inputs InputsOf(const TransformerDesign& d, const CoreParameters& p, const WoundFigures& wound)
 {
     Inputs in;
     in.lm = Given(p.lm, CoreNeeds(CoreEntry::MagneticPathLength));
@@ -56,6 +63,9 @@ Inputs InputsOf(const TransformerDesign& d, const CoreParameters& p)
     in.n = Positive(d.TurnsRatio, RecordValue::TurnsRatio);
     in.ua = Positive(d.AmplitudeVoltage, RecordValue::AmplitudeVoltage);
     in.f = Positive(d.LowestFrequency, RecordValue::LowestFrequency);
+    in.a = Given(p.a, CoreNeeds(CoreEntry::TongueWidth));
+    in.stack = wound.stack;
+    in.bobbin = Positive(d.BobbinLength, RecordValue::BobbinLength);
     in.olm = Of(sym::kMagneticPathLength, in.lm);
     in.omu = Of(sym::kPermeability, in.mu);
     in.obmax = Of(sym::kMaxFluxDensity, in.bmax);
@@ -65,6 +75,9 @@ Inputs InputsOf(const TransformerDesign& d, const CoreParameters& p)
     in.oia = {sym::kAnodeCurrent, d.AnodeCurrent};
     in.orl = {sym::kLoadResistance, d.LoadResistance};
     in.on = {sym::kTurnsRatio, d.TurnsRatio};
+    in.oa = Of(sym::kTongueWidth, in.a);
+    in.ob = Of(sym::kStack, in.stack);
+    in.obobbin = {sym::kBobbinLength, d.BobbinLength};
     return in;
 }
 
@@ -77,6 +90,94 @@ void CopperFigures(SingleEndedFigures& s, const Inputs& in, const WoundFigures& 
         Form({&s.resistance2, &in.rl, &in.n},
              {sym::kReflectedLoad, "({} + {}) ÷ {}²", {Of(sym::kResistance2, s.resistance2), in.orl, in.on}},
              [&] { return (X(s.resistance2) + X(in.rl)) / (X(in.n) * X(in.n)); });
+}
+
+// The field bulges round the gap into the window, so the gap acts as a
+// shorter one, gap / F: F = 1 + 0.83 gap (a + b) / (a b) ln(11.6 Lк / gap), all
+// in mm, fitted to the field worked out for E-I cores.
+constexpr double kFringingSpread = 0.83;
+constexpr double kFringingReach = 11.6;
+
+Extended FringingAt(const Extended& gap, const Inputs& in)
+{
+    const Extended a = X(in.a);
+    const Extended b = X(in.stack);
+    return 1
+           + static_cast<Extended>(kFringingSpread) * gap * (a + b) / (a * b)
+                 * NaturalLog(static_cast<Extended>(kFringingReach) * X(in.bobbin) / gap);
+}
+
+Extended DcFluxAt(const Extended& gap, const Extended& fringing, const Figure& ampereTurns)
+{
+    return fringing * kMu0 * X(ampereTurns) / (gap / 1000);
+}
+
+// F at a gap, B= through it and B= + B~, as the page shows them.
+struct FluxThrough {
+    Figure fringing;
+    Figure dcFlux;
+    Figure peakFlux;
+};
+
+FluxThrough FluxThroughGap(const Figure& gap, const Inputs& in, const Figure& ampereTurns, const Figure& acFlux)
+{
+    FluxThrough t;
+    const Operand ogap = Of(sym::kGap, gap);
+    const Formula fringing{
+        sym::kFringing,
+        "1 + {} × {} × ({} + {}) ÷ ({} × {}) × ln({} × {} ÷ {})",
+        {Constant(kFringingSpread), ogap, in.oa, in.ob, in.oa, in.ob, Constant(kFringingReach), in.obobbin, ogap}};
+    if (const Figure* missing = FirstMissing({&gap, &in.a, &in.stack, &in.bobbin}))
+        t.fringing = Missing(missing->shortfall, fringing);
+    else if (!(X(gap) < static_cast<Extended>(kFringingReach) * X(in.bobbin)))
+        t.fringing = Missing(OutOfRange{}, fringing); // far beyond any core the fit was made for
+    else
+        t.fringing = Stored(FringingAt(X(gap), in), fringing);
+    t.dcFlux = Form({&gap, &t.fringing, &ampereTurns},
+                    {sym::kDcFlux,
+                     "{} × {} × {} ÷ {} × 1000",
+                     {Of(sym::kFringing, t.fringing), kMu0Written, Of(sym::kAmpereTurns, ampereTurns), ogap}},
+                    [&] { return DcFluxAt(X(gap), X(t.fringing), ampereTurns); });
+    t.peakFlux = Form({&t.dcFlux, &acFlux}, {{}, "{} + {}", {Of(sym::kDcFlux, t.dcFlux), Of(sym::kAcFlux, acFlux)}},
+                      [&] { return X(t.dcFlux) + X(acFlux); });
+    return t;
+}
+
+// The gap where F mu0 Iw / gap falls to the headroom, in mm. With g0 the gap
+// that would do without fringing and k = 0.83 (a + b) / (a b), that is the
+// root of g0 / g + g0 k ln(11.6 Lк / g) - 1, which falls and is convex, so
+// Newton's steps from g0 rise to it without passing it, fast where plain
+// steps g = g0 F(g) slow down as F grows with the gap. The gap is
+// then stored as the nearest double above, and made longer still while B=, or
+// B= + B~, as the page works them through that gap come out above the
+// headroom, or Bmax.
+Figure SolvedGap(const Inputs& in, const Figure& ampereTurns, const Figure& headroom, const Figure& acFlux)
+{
+    const Extended alone = kMu0 * X(ampereTurns) / X(headroom) * 1000;
+    const Extended reach = static_cast<Extended>(kFringingReach) * X(in.bobbin);
+    if (!(alone > 0 && alone < reach))
+        return Missing(OutOfRange{});
+    const Extended spread = static_cast<Extended>(kFringingSpread) * (X(in.a) + X(in.stack)) / (X(in.a) * X(in.stack));
+    Extended gap = alone;
+    for (int step = 0; step < 100; ++step) {
+        const Extended excess = alone / gap + alone * spread * NaturalLog(reach / gap) - 1;
+        const Extended rise = excess / (alone / (gap * gap) + alone * spread / gap);
+        if (!(rise > 0) || gap + rise == gap)
+            break;
+        gap = gap + rise;
+    }
+    double stored = static_cast<double>(gap);
+    if (stored < gap)
+        stored = std::nextafter(stored, DBL_MAX);
+    const auto saturates = [&](double tried) {
+        const FluxThrough t = FluxThroughGap({tried, {}, {}}, in, ampereTurns, acFlux);
+        return !t.peakFlux.value || *t.dcFlux.value > *headroom.value || *t.peakFlux.value > *in.bmax.value;
+    };
+    for (int widen = 0; widen < 64 && saturates(stored); ++widen)
+        stored += std::ldexp(stored, widen + 1 - DBL_MANT_DIG);
+    if (saturates(stored))
+        return Missing(OutOfRange{});
+    return {stored, {}, {}};
 }
 
 void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p)
@@ -97,15 +198,23 @@ void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const Transforme
         const Extended left = X(in.bmax) - X(s.acFlux);
         s.headroom = left > 0 ? Stored(left, headroom) : Missing(NoHeadroom{}, headroom);
     }
+    s.ampereTurns =
+        Form({&in.w1, &in.ia}, {sym::kAmpereTurns, "{} × {}", {in.ow1, in.oia}}, [&] { return X(in.w1) * X(in.ia); });
+    const Operand oiw = Of(sym::kAmpereTurns, s.ampereTurns);
 
     // The gap alone holds the anode current's flux within the headroom. Real
     // steel carries part of that magnetic drop too and only lowers B=, so the
     // gap is safe whatever the steel; but the steel is far less permeable to
     // the audio swing riding on that flux, which is what sets the inductance.
     // Lengths in m come out as mm times 1000.
-    s.neededGap = Form({&s.headroom, &in.w1, &in.ia},
-                       {sym::kGap, "{} × {} × {} ÷ ({} − {}) × 1000", {kMu0Written, in.ow1, in.oia, in.obmax, oac}},
-                       [&] { return kMu0 * X(in.w1) * X(in.ia) / X(s.headroom) * 1000; });
+    if (const Figure* missing = FirstMissing({&s.headroom, &s.ampereTurns, &in.a, &in.stack, &in.bobbin}))
+        s.neededGap = Missing(missing->shortfall);
+    else
+        s.neededGap = SolvedGap(in, s.ampereTurns, s.headroom, s.acFlux);
+    s.neededFringing = FluxThroughGap(s.neededGap, in, s.ampereTurns, s.acFlux).fringing;
+    s.neededGap.formula = {sym::kGap,
+                           "{} × {} × {} ÷ ({} − {}) × 1000",
+                           {Of(sym::kFringing, s.neededFringing), kMu0Written, oiw, in.obmax, oac}};
     if (p.givenGapRefused)
         s.gap = Missing(CoreNeeds(CoreEntry::GivenGap));
     else if (p.givenGap)
@@ -116,18 +225,19 @@ void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const Transforme
     // An E-I core butted through a spacer: the magnetic path crosses it twice.
     s.spacer = Form({&s.gap}, {sym::kSpacer, "{} ÷ 2", {ogap}}, [&] { return X(s.gap) / 2; });
     s.ironPath = Form({&in.lm, &in.mu}, {{}, "{} ÷ {}", {in.olm, in.omu}}, [&] { return X(in.lm) / X(in.mu); });
-    s.dcFlux =
-        Form({&s.gap, &in.w1, &in.ia}, {sym::kDcFlux, "{} × {} × {} ÷ {} × 1000", {kMu0Written, in.ow1, in.oia, ogap}},
-             [&] { return kMu0 * X(in.w1) * X(in.ia) / (X(s.gap) / 1000); });
-    s.peakFlux = Form({&s.dcFlux, &s.acFlux}, {{}, "{} + {}", {Of(sym::kDcFlux, s.dcFlux), oac}},
-                      [&] { return X(s.dcFlux) + X(s.acFlux); });
+    FluxThrough through = FluxThroughGap(s.gap, in, s.ampereTurns, s.acFlux);
+    s.fringing = through.fringing;
+    s.dcFlux = through.dcFlux;
+    s.peakFlux = through.peakFlux;
     // The air the audio swing crosses, in m; the area in cm² is 10⁴ of the m².
-    s.inductance1 =
-        Form({&s.gap, &s.ironPath, &in.w1, &in.area},
-             {sym::kInductance1,
-              "{} × {}² × {} ÷ ({} + {} ÷ {}) ÷ 10",
-              {kMu0Written, in.ow1, in.oarea, ogap, in.olm, in.omu}},
-             [&] { return kMu0 * X(in.w1) * X(in.w1) * (X(in.area) / 10000) / ((X(s.gap) + X(s.ironPath)) / 1000); });
+    s.inductance1 = Form({&s.gap, &s.fringing, &s.ironPath, &in.w1, &in.area},
+                         {sym::kInductance1,
+                          "{} × {}² × {} ÷ ({} ÷ {} + {} ÷ {}) ÷ 10",
+                          {kMu0Written, in.ow1, in.oarea, ogap, Of(sym::kFringing, s.fringing), in.olm, in.omu}},
+                         [&] {
+                             return kMu0 * X(in.w1) * X(in.w1) * (X(in.area) / 10000)
+                                    / ((X(s.gap) / X(s.fringing) + X(s.ironPath)) / 1000);
+                         });
 }
 
 void LowFrequencyFigures(SingleEndedFigures& s, const Inputs& in)
@@ -161,7 +271,7 @@ SingleEndedFigures SingleEndedFiguresOf(const TransformerDesign& d, const CorePa
 SingleEndedFigures SingleEndedFiguresWith(const TransformerDesign& d, const CoreParameters& p,
                                           const WoundFigures& wound)
 {
-    const Inputs in = InputsOf(d, p);
+    const Inputs in = InputsOf(d, p, wound);
     SingleEndedFigures s;
     CopperFigures(s, in, wound);
     FluxAndGapFigures(s, in, d, p);

@@ -10,16 +10,21 @@ struct WoundFigures;
 // Every figure in the unit its label shows. Each working value is a double as
 // stored, and the figures after it are worked out from that double.
 struct SingleEndedFigures {
-    Figure resistance1;       // Ohm, winding 1 as wound, at the working temperature
-    Figure resistance2;       // Ohm
-    Figure reflectedLoad;     // Ohm, (R2 + RL) / n^2
-    Figure acFlux;            // T, at the lowest frequency and full power
-    Figure headroom;          // T, Bmax - B~: NoHeadroom when not above 0
-    Figure neededGap;         // mm, the air length that alone holds B= at the headroom: mu0 w1 Ia / headroom
+    Figure resistance1;   // Ohm, winding 1 as wound, at the working temperature
+    Figure resistance2;   // Ohm
+    Figure reflectedLoad; // Ohm, (R2 + RL) / n^2
+    Figure acFlux;        // T, at the lowest frequency and full power
+    Figure headroom;      // T, Bmax - B~: NoHeadroom when not above 0
+    Figure ampereTurns;   // A, the quiescent current's ampere-turns that magnetise the core
+    // mm, the gap that alone holds B= at the headroom, its field bulging round
+    // it: F mu0 Iw / gap = headroom, stored no shorter than that
+    Figure neededGap;
+    Figure neededFringing;    // F at the needed gap
     Figure gap;               // mm, the needed gap, or the given one
+    Figure fringing;          // F at the gap: the gap acts as gap / F
     Figure spacer;            // mm
     Figure ironPath;          // mm, the air length the steel is worth to the audio swing: lm / muDelta
-    Figure dcFlux;            // T, with the gap alone: an upper bound
+    Figure dcFlux;            // T, F mu0 Iw / gap, the steel's own drop left out
     Figure peakFlux;          // T, B= + B~
     Figure inductance1;       // H
     Figure lowSideResistance; // Ohm, (ri + R1) in parallel with the reflected load

@@ -50,6 +50,12 @@ inline Extended Log10(Extended x)
     return log10(x);
 }
 
+inline Extended NaturalLog(Extended x)
+{
+    using std::log;
+    return log(x);
+}
+
 inline bool IsFinite(Extended x)
 {
     using std::isfinite;

@@ -119,12 +119,14 @@ Wide LnOfRatio(const Wide& s)
     return 2 * sum;
 }
 
-// The x87 takes log10(x) as log10(2) × log2(x): the constant rounded to 64
-// bits as the processor holds it, the product rounded once. Worked out wider
-// here and rounded at the end, it differs from the hardware's last bit only
-// where the hardware's own working is not exact; Boost's own log10 differed
-// for most arguments.
-Number PortableExtended::Log10(const Number& x)
+// The x87 takes log10(x) as log10(2) × log2(x), and ln(x) as ln(2) × log2(x):
+// the constant rounded to 64 bits as the processor holds it, the product
+// rounded once. Worked out wider here and rounded at the end, it differs from
+// the hardware's last bit only where the hardware's own working is not exact;
+// Boost's own log10 differed for most arguments.
+namespace {
+
+Number LogTimes(const Number& x, std::uint64_t constantSignificand, int constantExponent)
 {
     const Backend& b = x.backend();
     if (b.exponent() == Backend::exponent_zero)
@@ -141,9 +143,20 @@ Number PortableExtended::Log10(const Number& x)
         ++e;
     }
     static const Wide kLnOf2 = LnOfRatio(Wide(1) / 3);
-    static const Wide kLog10Of2(Make(false, 0x9A209A84FBCFF799, -2));
     const Wide log2 = e + LnOfRatio((m - 1) / (m + 1)) / kLnOf2;
-    return Number(kLog10Of2 * log2);
+    return Number(Wide(Make(false, constantSignificand, constantExponent)) * log2);
+}
+
+} // namespace
+
+Number PortableExtended::Log10(const Number& x)
+{
+    return LogTimes(x, 0x9A209A84FBCFF799, -2);
+}
+
+Number PortableExtended::Log(const Number& x)
+{
+    return LogTimes(x, 0xB17217F7D1CF79AC, -1);
 }
 
 Number PortableExtended::SquareRoot(const Number& x)

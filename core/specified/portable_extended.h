@@ -51,6 +51,7 @@ public:
 
     friend PortableExtended sqrt(const PortableExtended& x) { return PortableExtended(SquareRoot(x.n_)); }
     friend PortableExtended log10(const PortableExtended& x) { return PortableExtended(Log10(x.n_)); }
+    friend PortableExtended log(const PortableExtended& x) { return PortableExtended(Log(x.n_)); }
     friend PortableExtended ldexp(const PortableExtended& x, int exponent)
     {
         return PortableExtended(boost::multiprecision::ldexp(x.n_, exponent));
@@ -67,6 +68,7 @@ private:
     static Number Sum(const Number& a, const Number& b);
     static Number SquareRoot(const Number& x);
     static Number Log10(const Number& x);
+    static Number Log(const Number& x);
 
     Number n_;
 };

@@ -219,7 +219,7 @@ TEST(CoreAdviser, CandidateCellsUnderTheirColumns)
     ASSERT_FALSE(advice.fitting.empty());
     const std::vector<std::string> cells = CandidateCells(advice.fitting.front(), ',');
     ASSERT_EQ(cells.size(), CandidateColumns().size());
-    EXPECT_EQ(cells, (std::vector<std::string>{"EI-100, набор 31,8 мм", "2773", "0,200", "0,630", "81", "0,313", "17,2",
+    EXPECT_EQ(cells, (std::vector<std::string>{"EI-100, набор 31,8 мм", "2773", "0,200", "0,630", "81", "0,360", "17,2",
                                                "12,0", "6,76", "80,8", "0,94", "0,17"}));
 }
 

@@ -43,8 +43,8 @@ TEST(CorePage, WorkedExampleTexts)
         CoreResult which;
         const char* text;
     } results[] = {
-        {CoreResult::AcFlux, "0,531 Тл"}, {CoreResult::DcFlux, "0,669 Тл"},     {CoreResult::Gap, "0,252 мм"},
-        {CoreResult::Spacer, "0,126 мм"}, {CoreResult::Inductance1, "15,6 Гн"}, {CoreResult::LowCutoff, "12,9 Гц"},
+        {CoreResult::AcFlux, "0,531 Тл"}, {CoreResult::DcFlux, "0,669 Тл"},     {CoreResult::Gap, "0,281 мм"},
+        {CoreResult::Spacer, "0,141 мм"}, {CoreResult::Inductance1, "15,6 Гн"}, {CoreResult::LowCutoff, "12,9 Гц"},
     };
     const TransformerDesign d = Calculated(WorkedExampleEntries());
     for (const char separator : kSeparators) {
@@ -62,26 +62,46 @@ TEST(CorePage, WorkedExampleTexts)
     }
 }
 
+// Why this F, under each figure F works in.
+const std::string kFringingSources =
+    "\nF — выпучивание поля у зазора: зазор действует как lз ÷ F. Формула F подобрана по расчету поля Ш-образного "
+    "сердечника методом конечных элементов, проверенному объемным расчетом: расхождение не больше 1,6 % при lз от "
+    "0,006·a до 0,2·a. По Мак-Лайману (McLyman, Transformer and Inductor Design Handbook) F = 1 + (lз ÷ √S) × "
+    "ln(2G ÷ lз), G — высота окна, на 5–25 % меньше: с ним B= вышла бы заниженной, а зазор тоньше нужного";
+
+// F at the worked example's sized gap, and the ampere-turns.
+const std::string kWorkedFringing =
+    "F = 1 + 0,83 × lз × (a + b) ÷ (a × b) × ln(11,6 × Lк ÷ lз) = 1 + 0,83 × 0,280964556475768 × (25 + 40) ÷ "
+    "(25 × 40) × ln(11,6 × 50 ÷ 0,280964556475768) = 1,11569455516476";
+const std::string kWorkedAmpereTurns = "Iw = w1 × Iа = 2236,06797749979 × 0,06 = 134,164078649987 А";
+
 TEST(CorePage, ToolTipsWorkEachFigureThroughWithTheNumbers)
 {
     const struct {
         CoreResult which;
-        const char* toolTip;
+        std::string toolTip;
     } cases[] = {
-        {CoreResult::Gap, "lз = μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
-                          "(1,2 − 0,530516476972984) × 1000 = 0,252 мм\n"
-                          "Округлено вверх: зазор не тоньше нужного\n"
-                          "Зазор один держит поток тока покоя в пределах запаса, какой бы ни была сталь: сталь только "
-                          "снижает B=\nВыпучивание поля у зазора не учтено: при зазоре не больше a/10 оно меняет "
-                          "расчет на несколько процентов"},
-        {CoreResult::Spacer, "δп = lз ÷ 2 = 0,251829279954025 ÷ 2 = 0,126 мм\nОкруглено вверх: прокладка не тоньше "
+        {CoreResult::Gap, "lз = F × μ0 × Iw ÷ (Bmax − B~) × 1000 = 1,11569455516476 × 4π·10⁻⁷ × 134,164078649987 ÷ "
+                          "(1,2 − 0,530516476972984) × 1000 = 0,281 мм\n"
+                              + kWorkedFringing + "\n" + kWorkedAmpereTurns
+                              + "\nОкруглено вверх: зазор не тоньше нужного"
+                                "\nF растёт с зазором: зазор найден шагами, пока B= с выпучиванием не сошлась с "
+                                "запасом\nЗазор один держит поток тока покоя в пределах запаса, какой бы ни была "
+                                "сталь: сталь только снижает B="
+                              + kFringingSources},
+        {CoreResult::Spacer, "δп = lз ÷ 2 = 0,280964556475768 ÷ 2 = 0,141 мм\nОкруглено вверх: прокладка не тоньше "
                              "нужной\nШ- и I-пластины встык через прокладку: магнитная линия пересекает её дважды"},
-        {CoreResult::DcFlux, "B= = μ0 × w1 × Iа ÷ lз × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
-                             "0,251829279954025 × 1000 = 0,669 Тл\nВерхняя граница: сталь сердечника несёт часть "
-                             "магнитного напряжения и немного снижает B="},
-        {CoreResult::Inductance1, "L1 = μ0 × w1² × S ÷ (lз + lm ÷ μΔ) ÷ 10 = 4π·10⁻⁷ × 2236,06797749979² × 10 ÷ "
-                                  "(0,251829279954025 + 150 ÷ 1000) ÷ 10 = 15,6 Гн\nμΔ меньше, L1 меньше: с "
-                                  "осторожной μΔ индуктивность не завышена"},
+        {CoreResult::DcFlux, "B= = F × μ0 × Iw ÷ lз × 1000 = 1,11569455516476 × 4π·10⁻⁷ × 134,164078649987 ÷ "
+                             "0,280964556475768 × 1000 = 0,669 Тл\n"
+                                 + kWorkedFringing + "\n" + kWorkedAmpereTurns
+                                 + "\nСталь сердечника несёт ещё часть магнитного напряжения и только снижает B=: "
+                                   "B= не занижена"
+                                 + kFringingSources},
+        {CoreResult::Inductance1, "L1 = μ0 × w1² × S ÷ (lз ÷ F + lm ÷ μΔ) ÷ 10 = 4π·10⁻⁷ × 2236,06797749979² × 10 ÷ "
+                                  "(0,280964556475768 ÷ 1,11569455516476 + 150 ÷ 1000) ÷ 10 = 15,6 Гн\n"
+                                      + kWorkedFringing
+                                      + "\nμΔ меньше, L1 меньше: с осторожной μΔ индуктивность не завышена"
+                                      + kFringingSources},
         {CoreResult::LowCutoff,
          "fн = Rэ ÷ (2 × π × L1) = 1264,30181892209 ÷ (2 × π × 15,6364546354075) = 12,9 Гц\n"
          "Rэ = (ri + R1) × Rн′ ÷ (ri + R1 + Rн′) = (1500 + 227,698792487152) × 4713,73973180327 ÷ "
@@ -216,7 +236,10 @@ TEST(CorePage, EntryTableHintsAndSavedNames)
         // The given gap and the stack are left empty unless the builder has them.
         EXPECT_EQ(placeholders, Separated("25 150 1000 1,2 1500 0,1 1   0,95 ", separator));
         EXPECT_EQ(EntryHint(EntryRowOf(CoreEntry::MagneticPathLength), separator),
-                  Separated("Для Ш-образных пластин без отходов (окно a/2 × 1,5a) lm ≈ 6·a", separator));
+                  Separated("Для Ш-образных пластин без отходов (окно a/2 × 1,5a) сердечник ведёт себя как при lm ≈ "
+                            "5·a; по средней линии lm = 6·a — осторожное значение: индуктивность 1 об-ки не окажется "
+                            "завышенной",
+                            separator));
     }
     const std::string muDelta = EntryHint(EntryRowOf(CoreEntry::Permeability), ',');
     EXPECT_NE(muDelta.find("от 300 до 3000"), std::string::npos) << muDelta;
@@ -246,11 +269,14 @@ TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
     CoreTexts texts = WorkedCoreTexts(',');
     texts[RowOf(CoreEntry::TongueWidth)] = "";
     const PageView view = kCorePage.Work(&d, texts, ',');
-    // The copper rests on the tongue through the mean turn.
-    EXPECT_EQ(ResultOf(view, CoreResult::LowCutoff).text, "—");
-    EXPECT_EQ(ResultOf(view, CoreResult::LowCutoff).toolTip, "Введите ширину среднего стержня");
+    // The copper rests on the tongue through the mean turn, the gap through
+    // the field bulging round it.
+    for (const CoreResult waits :
+         {CoreResult::LowCutoff, CoreResult::Gap, CoreResult::DcFlux, CoreResult::Inductance1}) {
+        EXPECT_EQ(ResultOf(view, waits).text, "—");
+        EXPECT_EQ(ResultOf(view, waits).toolTip, "Введите ширину среднего стержня");
+    }
     EXPECT_EQ(ResultOf(view, CoreResult::AcFlux).text, "0,531 Тл");
-    EXPECT_EQ(ResultOf(view, CoreResult::Inductance1).text, "15,6 Гн");
 
     texts[RowOf(CoreEntry::TongueWidth)] = "25";
     texts[RowOf(CoreEntry::ValveResistance)] = "0";
@@ -259,7 +285,7 @@ TEST(CorePage, MissingFiguresSayWhatTheyWaitFor)
     EXPECT_EQ(refused.entries[RowOf(CoreEntry::ValveResistance)].reason, "Должно быть от 10 Ом до 10 МОм");
     EXPECT_EQ(ResultOf(refused, CoreResult::LowCutoff).toolTip,
               "Внутреннее сопротивление лампы не принято: должно быть от 10 Ом до 10 МОм");
-    EXPECT_EQ(ResultOf(refused, CoreResult::Gap).text, "0,252 мм");
+    EXPECT_EQ(ResultOf(refused, CoreResult::Gap).text, "0,281 мм");
 }
 
 TEST(CorePage, VerdictsRaiseTheAlarm)
@@ -285,7 +311,7 @@ TEST(CorePage, VerdictsRaiseTheAlarm)
     const PageView poorSteel = kCorePage.Work(&d, texts, ',');
     EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Inductance).text, "Мала для 30 Гц");
     EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Inductance).concern, Concern::Alarm);
-    EXPECT_EQ(ResultOf(poorSteel, CoreResult::Gap).text, "0,252 мм");
+    EXPECT_EQ(ResultOf(poorSteel, CoreResult::Gap).text, "0,281 мм");
     EXPECT_EQ(VerdictOf(poorSteel, CoreVerdict::Core).concern, Concern::None);
 }
 
@@ -301,13 +327,13 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
         const char* core;
         Concern concern;
     } cases[] = {
-        {"500", "", "0,252 мм", "0,669 Тл", "11,4 Гн", "Не насыщается", Concern::None},
-        {"1000", "0,1", "0,1 мм", "1,69 Тл", "25,1 Гн", "Насыщается: B= + B~ = 2,22 Тл > Bmax", Concern::Alarm},
-        {"1000", "0,3", "0,3 мм", "0,562 Тл", "14,0 Гн", "Не насыщается", Concern::None},
-        // Past a tenth of the tongue the figures are rough.
-        {"1000", "2,6", "2,6 мм", "0,0648 Тл", "2,28 Гн",
-         "Зазор велик: расчет приблизителен, возьмите сердечник больше", Concern::Caution},
-        {"1000", "2,5", "2,5 мм", "0,0674 Тл", "2,37 Гн", "Не насыщается", Concern::None},
+        {"500", "", "0,281 мм", "0,669 Тл", "11,4 Гн", "Не насыщается", Concern::None},
+        {"1000", "0,1", "0,1 мм", "1,76 Тл", "25,6 Гн", "Насыщается: B= + B~ = 2,30 Тл > Bmax", Concern::Alarm},
+        {"1000", "0,3", "0,3 мм", "0,631 Тл", "15,1 Гн", "Не насыщается", Concern::None},
+        // Past a tenth of the tongue the gap is worth a larger core.
+        {"1000", "2,6", "2,6 мм", "0,114 Тл", "3,86 Гн", "Зазор велик: расчет приблизителен, возьмите сердечник больше",
+         Concern::Caution},
+        {"1000", "2,5", "2,5 мм", "0,117 Тл", "3,95 Гн", "Не насыщается", Concern::None},
     };
     for (const auto& c : cases) {
         CoreTexts texts = WorkedCoreTexts(',');
@@ -325,22 +351,28 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
     CoreTexts texts = WorkedCoreTexts(',');
     texts[RowOf(CoreEntry::GivenGap)] = "0,1";
     const PageView given = kCorePage.Work(&d, texts, ',');
-    EXPECT_EQ(ResultOf(given, CoreResult::Gap).toolTip,
-              "Задан: lз = 0,1 мм\nНужен зазор не меньше μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × "
-              "2236,06797749979 × 0,06 ÷ (1,2 − 0,530516476972984) × 1000 = 0,252 мм\n"
-              "Округлено вверх: зазор не тоньше нужного");
+    const std::string needed = "Нужен зазор не меньше F × μ0 × Iw ÷ (Bmax − B~) × 1000 = 1,11569455516476 × "
+                               "4π·10⁻⁷ × 134,164078649987 ÷ (1,2 − 0,530516476972984) × 1000 = 0,281 мм\n"
+                               + kWorkedFringing + "\n" + kWorkedAmpereTurns
+                               + "\nОкруглено вверх: зазор не тоньше нужного";
+    EXPECT_EQ(ResultOf(given, CoreResult::Gap).toolTip, "Задан: lз = 0,1 мм\n" + needed);
     EXPECT_EQ(ResultOf(given, CoreResult::Spacer).text, "0,0500 мм");
+    EXPECT_EQ(ResultOf(given, CoreResult::DcFlux).toolTip,
+              "B= = F × μ0 × Iw ÷ lз × 1000 = 1,0467509831953 × 4π·10⁻⁷ × 134,164078649987 ÷ 0,1 × 1000 = 1,76 Тл\n"
+              "F = 1 + 0,83 × lз × (a + b) ÷ (a × b) × ln(11,6 × Lк ÷ lз) = 1 + 0,83 × 0,1 × (25 + 40) ÷ (25 × 40) × "
+              "ln(11,6 × 50 ÷ 0,1) = 1,0467509831953\n"
+                  + kWorkedAmpereTurns
+                  + "\nСталь сердечника несёт ещё часть магнитного напряжения и только снижает B=: B= не занижена"
+                  + kFringingSources);
     EXPECT_EQ(VerdictOf(given, CoreVerdict::Core).toolTip,
-              "B= + B~ = 1,68595553544977 + 0,530516476972984 = 2,22 Тл больше Bmax = 1,2 Тл\n"
-              "Нужен зазор не меньше μ0 × w1 × Iа ÷ (Bmax − B~) × 1000 = 4π·10⁻⁷ × 2236,06797749979 × 0,06 ÷ "
-              "(1,2 − 0,530516476972984) × 1000 = 0,252 мм\nОкруглено вверх: зазор не тоньше нужного");
+              "B= + B~ = 1,76477561435562 + 0,530516476972984 = 2,30 Тл больше Bmax = 1,2 Тл\n" + needed);
 
     // A sized gap past a tenth of the tongue: a narrow tongue and a low limit.
     texts = WorkedCoreTexts(',');
     texts[RowOf(CoreEntry::TongueWidth)] = "20";
     texts[RowOf(CoreEntry::MaxFluxDensity)] = "0,6";
     const PageView sized = kCorePage.Work(&d, texts, ',');
-    EXPECT_EQ(ResultOf(sized, CoreResult::Gap).text, "2,43 мм");
+    EXPECT_EQ(ResultOf(sized, CoreResult::Gap).text, "6,59 мм");
     EXPECT_EQ(VerdictOf(sized, CoreVerdict::Core).concern, Concern::Caution);
 
     // A refused given gap is not sized over.
@@ -351,6 +383,106 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
     EXPECT_EQ(ResultOf(refused, CoreResult::Gap).text, "—");
     EXPECT_EQ(ResultOf(refused, CoreResult::Gap).toolTip, "Заданный зазор не принят: должно быть от 0,001 до 20 мм");
     EXPECT_EQ(VerdictOf(refused, CoreVerdict::Core).text, "—");
+}
+
+// A 25 W design on a 40 mm tongue: 300 mA through 1691 turns, the stack
+// 60,3 mm from 22,9 cm² of butt-stacked steel, a 59 mm bobbin. The gap alone,
+// without its field bulging round it, would be 2,37 mm; the steel saturates
+// through that gap, and needs 4,07 mm, past a tenth of the tongue.
+TEST(CorePage, TheGapOfA25WattDesignCountsItsFringing)
+{
+    TransformerDesign entries;
+    entries.OutputPower = 25;
+    entries.LoadResistance = 8;
+    entries.AnodeLoadResistance = 3000;
+    entries.CoreArea = 22.9;
+    entries.LowestFrequency = 30;
+    entries.AnodeCurrent = 0.3;
+    entries.BobbinLength = 59;
+    entries.BobbinWall = 1.5;
+    entries.LayerInsulation = 0.05;
+    entries.WindowHeight = 20;
+    const TransformerDesign d = Calculated(entries);
+    const auto work = [&](const char* givenGap) {
+        CoreTexts texts = WorkedCoreTexts(',');
+        texts[RowOf(CoreEntry::TongueWidth)] = "40";
+        texts[RowOf(CoreEntry::MagneticPathLength)] = "240";
+        texts[RowOf(CoreEntry::Permeability)] = "600";
+        texts[RowOf(CoreEntry::MaxFluxDensity)] = "0,8";
+        texts[RowOf(CoreEntry::StackingFactor)] = "";
+        texts[RowOf(CoreEntry::GivenGap)] = givenGap;
+        return kCorePage.Work(&d, texts, ',');
+    };
+    const std::string fringing =
+        "F = 1 + 0,83 × lз × (a + b) ÷ (a × b) × ln(11,6 × Lк ÷ lз) = 1 + 0,83 × 4,06952024986037 × (40 + "
+        "60,2631578947368) ÷ (40 × 60,2631578947368) × ln(11,6 × 59 ÷ 4,06952024986037) = 1,72002264355594";
+    const std::string ampereTurns = "Iw = w1 × Iа = 1691,25910314734 × 0,3 = 507,377730944203 А";
+    const std::string needed = "F × μ0 × Iw ÷ (Bmax − B~) × 1000 = 1,72002264355594 × 4π·10⁻⁷ × 507,377730944203 ÷ "
+                               "(0,8 − 0,530516476972984) × 1000 = 4,07 мм\n"
+                               + fringing + "\n" + ampereTurns;
+    const std::string wide = "4,07 мм больше a ÷ 10 = 4 мм: выпучивание поля у зазора учтено (F = 1,72), но поле "
+                             "далеко выходит из зазора в окно, к обмотке, и сталь используется плохо. У сердечника "
+                             "больше зазор выйдет меньше";
+
+    const PageView sized = work("");
+    const struct {
+        const char* name;
+        CoreResult which;
+        const char* text;
+        std::string working; // the tooltip's first lines
+    } results[] = {
+        {"gap", CoreResult::Gap, "4,07 мм", "lз = " + needed},
+        {"spacer", CoreResult::Spacer, "2,04 мм", "δп = lз ÷ 2 = 4,06952024986037 ÷ 2 = 2,04 мм"},
+        {"B=", CoreResult::DcFlux, "0,269 Тл",
+         "B= = F × μ0 × Iw ÷ lз × 1000 = 1,72002264355594 × 4π·10⁻⁷ × 507,377730944203 ÷ 4,06952024986037 × 1000 = "
+         "0,269 Тл\n"
+             + fringing + "\n" + ampereTurns},
+        {"L1", CoreResult::Inductance1, "2,98 Гн",
+         "L1 = μ0 × w1² × S ÷ (lз ÷ F + lm ÷ μΔ) ÷ 10 = 4π·10⁻⁷ × 1691,25910314734² × 22,9 ÷ (4,06952024986037 ÷ "
+         "1,72002264355594 + 240 ÷ 600) ÷ 10 = 2,98 Гн\n"
+             + fringing},
+    };
+    for (const auto& r : results) {
+        EXPECT_EQ(ResultOf(sized, r.which).text, r.text) << r.name;
+        EXPECT_EQ(ResultOf(sized, r.which).toolTip.substr(0, r.working.size()), r.working) << r.name;
+    }
+    // It holds the flux, but past a tenth of the tongue.
+    EXPECT_EQ(VerdictOf(sized, CoreVerdict::Core).text, "Зазор велик: расчет приблизителен, возьмите сердечник больше");
+    EXPECT_EQ(VerdictOf(sized, CoreVerdict::Core).concern, Concern::Caution);
+    EXPECT_EQ(VerdictOf(sized, CoreVerdict::Core).toolTip,
+              "Запас для тока покоя: Bmax − B~ = 0,8 − 0,530516476972984 = 0,269 Тл\nЗазор выбран так, чтобы B= с "
+              "выпучиванием поля у зазора не выходила за этот запас\nlз = "
+                  + wide);
+
+    // Given, the gap shown holds the flux and the next thinner one does not;
+    // the gap that holds it without the fringing is far too thin.
+    const struct {
+        const char* gap;
+        const char* dcFlux;
+        const char* core;
+        std::string toolTip;
+        Concern concern;
+    } given[] = {
+        {"2,37", "0,394 Тл", "Насыщается: B= + B~ = 0,924 Тл > Bmax",
+         "B= + B~ = 0,393734461645512 + 0,530516476972984 = 0,924 Тл больше Bmax = 0,8 Тл\nНужен зазор не меньше "
+             + needed + "\nОкруглено вверх: зазор не тоньше нужного",
+         Concern::Alarm},
+        {"4,06", "0,270 Тл", "Насыщается: B= + B~ = 0,800 Тл > Bmax",
+         "B= + B~ = 0,269902461148137 + 0,530516476972984 = 0,800 Тл больше Bmax = 0,8 Тл\nНужен зазор не меньше "
+             + needed + "\nОкруглено вверх: зазор не тоньше нужного",
+         Concern::Alarm},
+        {"4,07", "0,269 Тл", "Зазор велик: расчет приблизителен, возьмите сердечник больше",
+         "Не насыщается: B= + B~ = 0,26946246032652 + 0,530516476972984 = 0,800 Тл не больше Bmax = 0,8 Тл\nlз = "
+             + wide,
+         Concern::Caution},
+    };
+    for (const auto& g : given) {
+        const PageView view = work(g.gap);
+        EXPECT_EQ(ResultOf(view, CoreResult::DcFlux).text, g.dcFlux) << g.gap;
+        EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).text, g.core) << g.gap;
+        EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).toolTip, g.toolTip) << g.gap;
+        EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).concern, g.concern) << g.gap;
+    }
 }
 
 TEST(CorePage, ChangedFirstPageKeepsTheFiguresUnderOneLine)

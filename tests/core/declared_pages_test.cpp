@@ -229,7 +229,7 @@ TEST(ExamplePage, ReadsTheTongueAndTheGapOfThePageOfTheCore)
         Concern concern;
     } cases[] = {
         {"25", "2", "", "1,2", "50,0 мм", "ak = a × k = 25 × 2 = 50,0 мм", "В пределах",
-         "lз = 0,252 мм, ak ÷ 10 = 5 мм", Concern::None},
+         "lз = 0,281 мм, ak ÷ 10 = 5 мм", Concern::None},
         {"25", "0,5", "2", "1,2", "12,5 мм", "ak = a × k = 25 × 0,5 = 12,5 мм", "Велик",
          "lз = 2,00 мм, ak ÷ 10 = 1,25 мм", Concern::Caution},
         {"", "2", "", "1,2", "—", "Нет данных: на странице «Магнитопровод» не задана ширина среднего стержня", "—",
@@ -268,7 +268,7 @@ TEST(ExamplePage, ReadsTheTongueAndTheGapOfThePageOfTheCore)
     const std::vector<PageView> worked =
         WorkPages(DeclaredPages(), &d, WithPlaceholders({}, DeclaredPages(), ','), ',', false);
     EXPECT_EQ(ViewOf(worked, kExamplePageKey).figures[RowOf(ExampleResult::ScaledTongue)], 50);
-    EXPECT_EQ(ViewOf(worked, kCorePageKey).results[RowOf(CoreResult::Gap)].text, "0,252 мм");
+    EXPECT_EQ(ViewOf(worked, kCorePageKey).results[RowOf(CoreResult::Gap)].text, "0,281 мм");
     const PageView uncalculated = ViewOf(
         WorkPages(DeclaredPages(), nullptr, WithPlaceholders({}, DeclaredPages(), ','), ',', false), kExamplePageKey);
     EXPECT_EQ(uncalculated.notice, "Сначала выполните расчет на странице «Расчет».");

@@ -123,27 +123,38 @@ TEST(PortableExtended, StoringAsADoubleRoundsAsTheHardwareDoes)
                 << signedX;
 }
 
-// The hardware takes log10(x) as log10(2) × log2(x), rounded once, but its
-// own working of that is not exact, and not the same on every make of
-// processor: some arguments differ in the last bit, none by more, and far
-// fewer than Boost's log10 gave (three in four, a third of them by more).
-// Efficiencies lie near 1, where the hardware works log2(1 + t) instead.
+// The hardware takes log10(x) as log10(2) × log2(x), and ln(x) as
+// ln(2) × log2(x), rounded once, but its own working of that is not exact,
+// and not the same on every make of processor: some arguments differ in the
+// last bit, none by more, and far fewer than Boost's log10 gave (three in
+// four, a third of them by more). Efficiencies lie near 1, where the hardware
+// works log2(1 + t) instead.
 TEST(PortableExtended, LogarithmAsTheHardwareWorksIt)
 {
-    RandomExtended random;
-    constexpr int kArguments = 30000;
-    int differing = 0;
-    for (int i = 0; i < kArguments; ++i) {
-        const long double any = std::fabs(random.Next());
-        const long double x = i % 2 ? any : 0.71L + std::fmod(any, 0.58L);
-        const long double native = std::log10(x);
-        const long double portable = Native(log10(PortableExtended(x)));
-        if (!SameBits(native, portable)) {
-            ++differing;
-            ASSERT_TRUE(SameBits(std::nextafter(native, portable), portable)) << x;
+    const struct {
+        const char* name;
+        long double (*native)(long double);
+        PortableExtended (*portable)(const PortableExtended&);
+    } logarithms[] = {
+        {"log10", [](long double x) { return std::log10(x); }, [](const PortableExtended& x) { return log10(x); }},
+        {"ln", [](long double x) { return std::log(x); }, [](const PortableExtended& x) { return log(x); }},
+    };
+    for (const auto& logarithm : logarithms) {
+        RandomExtended random;
+        constexpr int kArguments = 30000;
+        int differing = 0;
+        for (int i = 0; i < kArguments; ++i) {
+            const long double any = std::fabs(random.Next());
+            const long double x = i % 2 ? any : 0.71L + std::fmod(any, 0.58L);
+            const long double native = logarithm.native(x);
+            const long double portable = Native(logarithm.portable(PortableExtended(x)));
+            if (!SameBits(native, portable)) {
+                ++differing;
+                ASSERT_TRUE(SameBits(std::nextafter(native, portable), portable)) << logarithm.name << " " << x;
+            }
         }
+        EXPECT_LT(differing, kArguments / 20) << logarithm.name;
     }
-    EXPECT_LT(differing, kArguments / 20);
 }
 
 // Decimal texts near values the format cannot tell apart, where reading digit

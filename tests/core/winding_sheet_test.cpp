@@ -88,7 +88,7 @@ TEST(WindingSheet, LinesTheBuilderWindsAndExpects)
           "Полных слоёв: 1 по 58 вит.",
           "Последний слой: 40 вит.",
           "Высота намотки: 1,53 мм",
-          "Прокладка (вырезать): 0,126 мм",
+          "Прокладка (вырезать): 0,141 мм",
           "Сопр. 1 об-ки R1 при 20 °C: 190 Ом",
           "Сопр. 1 об-ки R1 в работе: 228 Ом",
           "Индуктивность 1 об-ки L1: 15,6 Гн",
@@ -135,7 +135,7 @@ TEST(WindingSheet, AGivenGapStandsInPlaceOfTheSpacer)
     EXPECT_EQ(Find(sheet.core, "Прокладка (вырезать)"), nullptr);
     const SheetLine* core = Find(sheet.verdicts, "«Магнитопровод»: Сердечник");
     ASSERT_NE(core, nullptr);
-    EXPECT_EQ(core->text, "Насыщается: B= + B~ = 1,37 Тл > Bmax");
+    EXPECT_EQ(core->text, "Насыщается: B= + B~ = 1,45 Тл > Bmax");
     EXPECT_TRUE(core->note.starts_with("в окне красным: так трансформатор работать не будет; ")) << core->note;
 }
 

@@ -25,7 +25,7 @@ namespace {
 using Extended = long double;
 
 // Works out a numbers line: decimals in the given symbol, "E" exponents,
-// × ÷ + −, √ before an operand, ² after one, π, lg and brackets.
+// × ÷ + −, √ before an operand, ² after one, π, lg, ln and brackets.
 class Evaluator {
 public:
     Evaluator(std::string_view text, char separator) : text_(text), separator_(separator) {}
@@ -99,6 +99,8 @@ private:
             return -Power();
         if (Take("lg"))
             return std::log10(Power());
+        if (Take("ln"))
+            return std::log(Power());
         return Primary();
     }
 
@@ -285,6 +287,7 @@ TEST(WorkingNumbers, TheEvaluatorReadsWhatTheWorkingsWrite)
         {"(-2)² − 1", '.', 3},
         {"4π·10⁻⁷ × 1E7 ÷ π", '.', 4},
         {"−10 × lg(10 ÷ 100)", ',', 10},
+        {"1 + 2 × ln(3 × 4 ÷ 12)", ',', 1},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(Evaluator(c.text, c.separator).Evaluate(), c.value, 1e-15L) << c.text;
