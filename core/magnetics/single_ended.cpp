@@ -155,7 +155,7 @@ Figure SolvedGap(const Inputs& in, const Figure& ampereTurns, const Figure& head
 {
     const Extended alone = kMu0 * X(ampereTurns) / X(headroom) * 1000;
     const Extended reach = static_cast<Extended>(kFringingReach) * X(in.bobbin);
-    if (!(alone > 0 && alone < reach))
+    if (!(alone >= DBL_MIN && alone < reach))
         return Missing(OutOfRange{});
     const Extended spread = static_cast<Extended>(kFringingSpread) * (X(in.a) + X(in.stack)) / (X(in.a) * X(in.stack));
     Extended gap = alone;
@@ -166,6 +166,8 @@ Figure SolvedGap(const Inputs& in, const Figure& ampereTurns, const Figure& head
             break;
         gap = gap + rise;
     }
+    if (!(gap <= DBL_MAX))
+        return Missing(OutOfRange{});
     double stored = static_cast<double>(gap);
     if (stored < gap)
         stored = std::nextafter(stored, DBL_MAX);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation.h"
@@ -391,26 +392,19 @@ TEST(CorePage, GivenGapOrIncrementalPermeabilityOfTheWorkedExample)
 // through that gap, and needs 4,07 mm, past a tenth of the tongue.
 TEST(CorePage, TheGapOfA25WattDesignCountsItsFringing)
 {
-    TransformerDesign entries;
-    entries.OutputPower = 25;
-    entries.LoadResistance = 8;
-    entries.AnodeLoadResistance = 3000;
-    entries.CoreArea = 22.9;
-    entries.LowestFrequency = 30;
-    entries.AnodeCurrent = 0.3;
-    entries.BobbinLength = 59;
-    entries.BobbinWall = 1.5;
-    entries.LayerInsulation = 0.05;
-    entries.WindowHeight = 20;
-    const TransformerDesign d = Calculated(entries);
+    // Page 1's entries in their row order: 25 W into 8 Ω from 3 kΩ at 30 Hz.
+    const TransformerDesign d = Calculated({25, 8, 3000, 22.9, 30, 0.3, 59, 1.5, 0.05, 20});
     const auto work = [&](const char* givenGap) {
-        CoreTexts texts = WorkedCoreTexts(',');
-        texts[RowOf(CoreEntry::TongueWidth)] = "40";
-        texts[RowOf(CoreEntry::MagneticPathLength)] = "240";
-        texts[RowOf(CoreEntry::Permeability)] = "600";
-        texts[RowOf(CoreEntry::MaxFluxDensity)] = "0,8";
-        texts[RowOf(CoreEntry::StackingFactor)] = "";
-        texts[RowOf(CoreEntry::GivenGap)] = givenGap;
+        // The worked example's valve and windings; the steel fills 0,95 of the stack.
+        const std::pair<CoreEntry, const char*> given[] = {
+            {CoreEntry::TongueWidth, "40"},       {CoreEntry::MagneticPathLength, "240"},
+            {CoreEntry::Permeability, "600"},     {CoreEntry::MaxFluxDensity, "0,8"},
+            {CoreEntry::ValveResistance, "1500"}, {CoreEntry::InterWindingInsulation, "0,1"},
+            {CoreEntry::Interfaces, "1"},         {CoreEntry::GivenGap, givenGap},
+        };
+        CoreTexts texts(kCorePage.entries.size());
+        for (const auto& [entry, text] : given)
+            texts[RowOf(entry)] = text;
         return kCorePage.Work(&d, texts, ',');
     };
     const std::string fringing =
@@ -511,6 +505,13 @@ TEST(CorePage, BrokenRecordShowsNoImpossibleFigure)
     EXPECT_EQ(ResultOf(view, CoreResult::LowCutoff).toolTip,
               "Не определяется: длина намотки bw = Lк − 2 × (δк + 2) = 5 − 2 × (1,5 + 2) не больше 0");
     EXPECT_EQ(VerdictOf(view, CoreVerdict::Core).text, "Не насыщается");
+
+    // The field round the gap reaches as far as the bobbin is long.
+    TransformerDesign noBobbin = d;
+    noBobbin.BobbinLength = 0;
+    const PageView gapless = kCorePage.Work(&noBobbin, WorkedCoreTexts(','), ',');
+    EXPECT_EQ(ResultOf(gapless, CoreResult::Gap).text, "—");
+    EXPECT_EQ(ResultOf(gapless, CoreResult::Gap).toolTip, "Не определяется: длина каркаса Lк = 0 мм не больше 0");
 }
 
 TEST(CorePage, ResponseFallsThreeDecibelsAtEachCutoffBelowTheCopperLoss)

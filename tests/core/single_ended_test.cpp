@@ -311,6 +311,14 @@ TEST(SingleEnded, BrokenRecordsAndExtremeEntriesLeaveFiguresOutRatherThanWrong)
     TransformerDesign zeros; // the record before any calculation
     const double tiny = 4.9e-324;
     const double huge = 1.7e308;
+    // A gap past any double, or past 11,6 bobbin lengths where F has no meaning;
+    // and one below the least double.
+    TransformerDesign hugeCurrent = WorkedExample();
+    hugeCurrent.AnodeCurrent = huge;
+    TransformerDesign largeCurrent = WorkedExample();
+    largeCurrent.AnodeCurrent = 1e6;
+    TransformerDesign tinyCurrent = WorkedExample();
+    tinyCurrent.AnodeCurrent = tiny;
     const struct {
         const char* what;
         TransformerDesign design;
@@ -322,6 +330,9 @@ TEST(SingleEnded, BrokenRecordsAndExtremeEntriesLeaveFiguresOutRatherThanWrong)
         {"huge path of plain iron", WorkedExample(), Parameters(25, huge, 1, 1.2, 1500, 0.1, 1)},
         {"huge permeability", WorkedExample(), Parameters(25, 150, huge, huge, huge, huge, 1)},
         {"tiny everything", WorkedExample(), Parameters(tiny, tiny, 1, tiny, tiny, 0, 1)},
+        {"huge anode current", hugeCurrent, WorkedParameters()},
+        {"large anode current", largeCurrent, WorkedParameters()},
+        {"tiny anode current", tinyCurrent, WorkedParameters()},
     };
     for (const auto& c : cases) {
         const FloatingPointTraps traps;
@@ -329,6 +340,18 @@ TEST(SingleEnded, BrokenRecordsAndExtremeEntriesLeaveFiguresOutRatherThanWrong)
     }
     const SingleEndedFigures tinyTongue = SingleEndedFiguresOf(WorkedExample(), cases[1].parameters, {});
     EXPECT_TRUE(std::holds_alternative<OutOfRange>(tinyTongue.resistance1.shortfall));
+    for (const TransformerDesign& d : {hugeCurrent, largeCurrent, tinyCurrent})
+        EXPECT_TRUE(std::holds_alternative<OutOfRange>(SingleEndedFiguresOf(d, WorkedParameters(), {}).gap.shortfall));
+
+    // Without a bobbin length F, and all that rests on the gap, waits for it.
+    TransformerDesign noBobbin = WorkedExample();
+    noBobbin.BobbinLength = 0;
+    const SingleEndedFigures s = SingleEndedFiguresOf(noBobbin, WorkedParameters(), {});
+    for (const Member m : {&SingleEndedFigures::gap, &SingleEndedFigures::fringing, &SingleEndedFigures::dcFlux,
+                           &SingleEndedFigures::inductance1}) {
+        ASSERT_FALSE((s.*m).value);
+        EXPECT_EQ(std::get<RecordValue>((s.*m).shortfall), RecordValue::BobbinLength);
+    }
 }
 
 } // namespace

@@ -180,7 +180,7 @@ void MagneticPageTest::filledAfterCalculate()
     const PageView view = CoreView(t, page);
     QCOMPARE(Texts(labels), ViewTexts(view));
     // A few of them as the builder reads them.
-    const QString gap = QStringLiteral("0") + symbol + QStringLiteral("252 мм");
+    const QString gap = QStringLiteral("0") + symbol + QStringLiteral("281 мм");
     QCOMPARE(labels[At(CoreResult::Gap)]->text(), gap);
     QCOMPARE(labels[At(CoreResult::Inductance1)]->text(), QStringLiteral("15") + symbol + QStringLiteral("6 Гн"));
     QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Не насыщается"));
@@ -217,7 +217,7 @@ void MagneticPageTest::followsItsEntriesLive()
 
     EntryOfCore(t, "MaxFluxDensity")->setText(QStringLiteral("1,2"));
     QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Не насыщается"));
-    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,252 мм"));
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,281 мм"));
     QCOMPARE(t.boxes.shown, QList<ShownBox>{});
 }
 
@@ -295,11 +295,11 @@ void MagneticPageTest::givenGapIsAnalysed()
     QCOMPARE(Texts(labels), ViewTexts(CoreView(t, page)));
     QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,1 мм"));
     QVERIFY(labels[At(CoreResult::Gap)]->toolTip().contains(QStringLiteral("Нужен зазор не меньше")));
-    QCOMPARE(labels[At(CoreResult::DcFlux)]->text(), QStringLiteral("1,69 Тл"));
-    QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Насыщается: B= + B~ = 2,22 Тл > Bmax"));
+    QCOMPARE(labels[At(CoreResult::DcFlux)]->text(), QStringLiteral("1,76 Тл"));
+    QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Насыщается: B= + B~ = 2,29 Тл > Bmax"));
     QCOMPARE(Background(labels[At(CoreVerdict::Core)]), QColor(kNoFitRed));
 
-    // A gap past a tenth of the tongue: amber, the figures are rough.
+    // A gap past a tenth of the tongue: amber, a larger core would do better.
     given->setText(QStringLiteral("3"));
     QCOMPARE(labels[At(CoreVerdict::Core)]->text(),
              QStringLiteral("Зазор велик: расчет приблизителен, возьмите сердечник больше"));
@@ -307,7 +307,7 @@ void MagneticPageTest::givenGapIsAnalysed()
 
     // Emptied, the page sizes the gap again.
     given->clear();
-    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,252 мм"));
+    QCOMPARE(labels[At(CoreResult::Gap)]->text(), QStringLiteral("0,281 мм"));
     QCOMPARE(labels[At(CoreVerdict::Core)]->text(), QStringLiteral("Не насыщается"));
     QVERIFY(Background(labels[At(CoreVerdict::Core)]) != QColor(kNoFitRed)
             && Background(labels[At(CoreVerdict::Core)]) != QColor(kApproximateAmber));

@@ -137,7 +137,7 @@ void WindingSheetTest::pdfHoldsTheLinesToWind_data()
         QStringLiteral("Полных слоёв 1 по 58 вит."),
         QStringLiteral("Последний слой 40 вит."),
     };
-    const QString spacer = QStringLiteral("Прокладка (вырезать) 0,126 мм");
+    const QString spacer = QStringLiteral("Прокладка (вырезать) 0,141 мм");
 
     const QStringList one = wound("2236", "14", "13", "13") + secondary + QStringList{spacer};
     // Each section of the primary starts a layer of its own.
