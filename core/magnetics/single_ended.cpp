@@ -182,7 +182,8 @@ Figure SolvedGap(const Inputs& in, const Figure& ampereTurns, const Figure& head
     return {stored, {}, {}};
 }
 
-void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p)
+void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const TransformerDesign& d, const CoreParameters& p,
+                       const WoundFigures& wound)
 {
     // The flux at the lowest frequency and full power, and what is left of
     // the steel's limit for the anode current. The area in cm² is 10⁴ of the m².
@@ -200,8 +201,17 @@ void FluxAndGapFigures(SingleEndedFigures& s, const Inputs& in, const Transforme
         const Extended left = X(in.bmax) - X(s.acFlux);
         s.headroom = left > 0 ? Stored(left, headroom) : Missing(NoHeadroom{}, headroom);
     }
-    s.ampereTurns =
-        Form({&in.w1, &in.ia}, {sym::kAmpereTurns, "{} × {}", {in.ow1, in.oia}}, [&] { return X(in.w1) * X(in.ia); });
+    // An ultralinear primary's screen current runs from B+ to its tap too.
+    if (const std::optional<ScreenTap>& screen = wound.screenTap) {
+        const Operand tapTurns{"wэс", static_cast<double>(screen->fromSupply)};
+        s.ampereTurns =
+            Form({&in.w1, &in.ia, &wound.screenTapGiven},
+                 {sym::kAmpereTurns, "{} × {} + {} × {}", {in.ow1, in.oia, tapTurns, {"Ig2", screen->screenCurrent}}},
+                 [&] { return X(in.w1) * X(in.ia) + static_cast<Extended>(tapTurns.value) * screen->screenCurrent; });
+    } else {
+        s.ampereTurns = Form({&in.w1, &in.ia, &wound.screenTapGiven}, {sym::kAmpereTurns, "{} × {}", {in.ow1, in.oia}},
+                             [&] { return X(in.w1) * X(in.ia); });
+    }
     const Operand oiw = Of(sym::kAmpereTurns, s.ampereTurns);
 
     // The gap alone holds the anode current's flux within the headroom. Real
@@ -276,7 +286,7 @@ SingleEndedFigures SingleEndedFiguresWith(const TransformerDesign& d, const Core
     const Inputs in = InputsOf(d, p, wound);
     SingleEndedFigures s;
     CopperFigures(s, in, wound);
-    FluxAndGapFigures(s, in, d, p);
+    FluxAndGapFigures(s, in, d, p, wound);
     LowFrequencyFigures(s, in);
     return s;
 }

@@ -611,6 +611,7 @@ WoundFigures WoundFiguresOf(const TransformerDesign& d, const CoreParameters& p,
         s.windingLength = Stored(length, windingLength);
     for (const Winding winding : kWindings)
         WireOf(s.windings[winding], in, d, winding);
+    s.screenTapGiven = in.taps[Winding::First];
     PrimarySegments(s, in, d, w.taps);
     SecondarySegments(s, in, d, w.taps);
     LayOut(s, in);

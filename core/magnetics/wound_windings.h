@@ -125,9 +125,10 @@ struct WoundFigures {
     std::vector<WoundSegment> segments;
     std::vector<SecondaryTap> secondaryTaps; // by impedance, page 1's load among them; empty without taps
     std::optional<ScreenTap> screenTap;
-    Figure jointHeight; // mm, the wall, every section's build and the insulation between the windings
-    Figure meanTurn;    // mm, of both windings together
-    Figure drop1;       // V
+    Figure screenTapGiven; // a count of 1 unless the screen grid's tap or current is refused
+    Figure jointHeight;    // mm, the wall, every section's build and the insulation between the windings
+    Figure meanTurn;       // mm, of both windings together
+    Figure drop1;          // V
     Figure reflectedLoad;
     Figure anodeLoadSeen; // Ohm
     Figure efficiency;    // per cent

@@ -10,6 +10,7 @@
 #include "calculation.h"
 #include "core_page.h"
 #include "separated.h"
+#include "single_ended.h"
 #include "winding_page.h"
 #include "worked_core_example.h"
 #include "worked_example.h"
@@ -263,6 +264,41 @@ TEST(WindingTaps, RefusedEntriesSayWhy)
     EXPECT_FALSE(Worked(d, Own({{WindingEntry::SecondaryTaps, "2; 4; 16"}}))[1]
                      .entries[RowOf(WindingEntry::SecondaryTaps)]
                      .refused);
+}
+
+// The screen current runs from B+ to the tap too: the quiescent ampere-turns
+// N1 × Iа + x × N1 × Ig2 size the gap and give B= and the saturation verdict.
+TEST(WindingTaps, ScreenCurrentMagnetisesTheCore)
+{
+    const TransformerDesign d = Calculated(WorkedExampleEntries());
+    const CoreParameters core = ReadCoreParameters(WorkedCoreTexts(','), ',');
+    const SingleEndedFigures plain = SingleEndedFiguresOf(d, core, {});
+    // 43 % with a tenth of the anode current: 961 × 6 mA on 2236,07 × 60 mA.
+    const SingleEndedFigures tapped = SingleEndedFiguresOf(d, core, Tapped({}, 0.43));
+    EXPECT_NEAR(*tapped.ampereTurns.value / *plain.ampereTurns.value, 1.043, 0.0005);
+    EXPECT_NEAR(*tapped.ampereTurns.value, 2236.06797749979 * 0.06 + 961 * 0.006, 1e-9);
+    EXPECT_GT(*tapped.neededGap.value, *plain.neededGap.value);
+    // Without a screen current the tap changes nothing.
+    EXPECT_EQ(*SingleEndedFiguresOf(d, core, Tapped({}, 0.43, 0.0)).ampereTurns.value, *plain.ampereTurns.value);
+
+    // Through a given gap the flux follows the ampere-turns.
+    CoreParameters given = core;
+    given.givenGap = 0.3;
+    const SingleEndedFigures plainGiven = SingleEndedFiguresOf(d, given, {});
+    const SingleEndedFigures tappedGiven = SingleEndedFiguresOf(d, given, Tapped({}, 0.43));
+    EXPECT_NEAR(*tappedGiven.dcFlux.value / *plainGiven.dcFlux.value,
+                *tapped.ampereTurns.value / *plain.ampereTurns.value, 1e-12);
+
+    // The page of the core says so, and a refused screen current leaves the gap unsized.
+    const std::array<PageView, 2> views = Worked(d, Own({{WindingEntry::ScreenTap, "43"}}));
+    const ShownFigure& gap = views[0].results[RowOf(CoreResult::Gap)];
+    EXPECT_NE(gap.toolTip.find("Iw = w1 × Iа + wэс × Ig2 = 2236,06797749979 × 0,06 + 961 × 0,006"), std::string::npos)
+        << gap.toolTip;
+    EXPECT_NE(gap.text, Worked(d, Own({}))[0].results[RowOf(CoreResult::Gap)].text);
+    const PageView refused = Worked(d, Own({{WindingEntry::ScreenTap, "43"}, {WindingEntry::ScreenCurrent, "x"}}))[0];
+    EXPECT_EQ(refused.results[RowOf(CoreResult::Gap)].text, "—");
+    EXPECT_EQ(refused.results[RowOf(CoreResult::Gap)].toolTip,
+              "Нет данных: на странице «Намотка» ток экранной сетки не принят: не число");
 }
 
 } // namespace
