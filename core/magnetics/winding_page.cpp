@@ -680,8 +680,8 @@ PageView WorkWindingPage(const PageInput& input)
 
 } // namespace
 
-const PageDeclaration kWindingPage{kWindingPageKey, "Намотка", kEntries, kResults,
-                                   kVerdicts,       true,      kReads,   &WorkWindingPage};
+const PageDeclaration kWindingPage{kWindingPageKey, "Намотка",        kEntries,           kResults, kVerdicts, true,
+                                   kReads,          &WorkWindingPage, &WeighAgainstDesign};
 
 WoundParameters ReadWoundParameters(const PageInput& input)
 {

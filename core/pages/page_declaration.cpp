@@ -75,7 +75,14 @@ EntryValue PageInput::EntryOf(std::string_view page, std::string_view entry) con
     const std::size_t row = RowIndex(declaration->entries, entry);
     if (row == declaration->entries.size())
         return {};
-    return ReadEntry(declaration->entries[row], TextsOf(*declaration)[row], decimalSeparator);
+    const std::vector<std::string> texts = TextsOf(*declaration);
+    if (declaration->weigh == nullptr)
+        return ReadEntry(declaration->entries[row], texts[row], decimalSeparator);
+    std::vector<EntryValue> readings;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        readings.push_back(ReadEntry(declaration->entries[i], texts[i], decimalSeparator));
+    declaration->weigh(readings, design, decimalSeparator);
+    return readings[row];
 }
 
 std::string PageInput::NoData(std::string_view page, std::string_view entry) const

@@ -58,6 +58,10 @@ struct PageDeclaration {
     // The pages whose figures its work reads: they are worked first.
     std::span<const PageDeclaration* const> reads;
     PageView (*work)(const PageInput& input);
+    // Weighs the page's entries, as read one by one, against each other and
+    // the calculation, refusing those that do not go together; none where
+    // each entry stands alone. Another page reads the entries so weighed.
+    void (*weigh)(std::vector<EntryValue>& readings, const TransformerDesign* design, char decimalSeparator) = nullptr;
 
     // The page worked with its own texts alone, every other page's empty,
     // after the pages it reads.

@@ -295,10 +295,10 @@ TEST(WindingTaps, ScreenCurrentMagnetisesTheCore)
     EXPECT_NE(gap.toolTip.find("Iw = w1 × Iа + wэс × Ig2 = 2236,06797749979 × 0,06 + 961 × 0,006"), std::string::npos)
         << gap.toolTip;
     EXPECT_NE(gap.text, Worked(d, Own({}))[0].results[RowOf(CoreResult::Gap)].text);
-    const PageView refused = Worked(d, Own({{WindingEntry::ScreenTap, "43"}, {WindingEntry::ScreenCurrent, "x"}}))[0];
+    const PageView refused = Worked(d, Own({{WindingEntry::ScreenTap, "43"}, {WindingEntry::ScreenCurrent, "70"}}))[0];
     EXPECT_EQ(refused.results[RowOf(CoreResult::Gap)].text, "—");
     EXPECT_EQ(refused.results[RowOf(CoreResult::Gap)].toolTip,
-              "Нет данных: на странице «Намотка» ток экранной сетки не принят: не число");
+              "Нет данных: на странице «Намотка» ток экранной сетки не принят: должно быть от 0 до тока анода, 60 мА");
 }
 
 } // namespace
