@@ -225,6 +225,12 @@ TEST(DecimalToExtended, AgreesWithTheCLibraryOnTextsThatAreHardToRound)
 // must still round the right way.
 TEST(DecimalToExtended, AgreesWithTheCLibraryOnLongTexts)
 {
+#ifdef _WIN32
+    // MinGW-w64's strtold is no reference for texts of tens of thousands of
+    // digits; the reader's code is the same everywhere, and glibc's correctly
+    // rounded strtold checks it on the other builds.
+    GTEST_SKIP() << "no correctly rounded strtold for texts this long";
+#endif
     RandomDecimal random;
     for (int i = 0; i < 300; ++i) {
         // The smallest are normal: 2^64 × 2^-16446 = 2^-16382.
