@@ -1,7 +1,10 @@
 #include "spoken_words.h"
 
+#include "calculation_page.h"
 #include "number_text.h"
 #include "whole_numbers.h"
+#include "window_fill.h"
+#include "working.h"
 
 namespace {
 
@@ -102,6 +105,16 @@ std::string CalculationSummary(const TransformerDesign& design, const std::vecto
     if (!verdicts.empty())
         summary += ' ' + RowsWords(verdicts);
     return summary;
+}
+
+std::string SummaryOfCalculation(const TransformerDesign& design, PerWinding<bool> fits, char decimalSeparator)
+{
+    std::vector<ShownRow> verdicts;
+    verdicts.reserve(kWindings.size() + 1);
+    for (Winding winding : kWindings)
+        verdicts.push_back({std::string(ResultRowCaption(winding)), FitVerdictText(fits[winding])});
+    verdicts.push_back({std::string(ResultRowCaption(BothWindings{})), JointVerdictText(FitTogether(design))});
+    return CalculationSummary(design, verdicts, decimalSeparator);
 }
 
 std::string ResultsListHint()

@@ -6,6 +6,7 @@
 
 #include "page_declaration.h"
 #include "transformer_design.h"
+#include "winding.h"
 
 // What a screen reader says of the window beyond what it reads off the
 // controls, worded here so that the window only hands the strings on.
@@ -47,6 +48,10 @@ std::string EmptyEntryWords(std::string_view placeholder, EmptyFieldShows shows,
 // of both windings, then each verdict row as the window shows it.
 std::string CalculationSummary(const TransformerDesign& design, const std::vector<ShownRow>& verdicts,
                                char decimalSeparator);
+
+// As CalculationSummary, with the verdict rows worded as page 1 shows them from each
+// winding's verdict as the calculation decided it.
+std::string SummaryOfCalculation(const TransformerDesign& design, PerWinding<bool> fits, char decimalSeparator);
 
 // The hint, in the tooltips of the results and of the button, of the key that
 // opens the results as a list.

@@ -16,9 +16,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 
 #include "calculation.h"
+#include "fresh_directory.h"
 #include "process_locale.h"
 #include "report_file.h"
 #include "worked_example.h"
@@ -62,10 +62,7 @@ class ReportFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::random_device random;
-        do
-            dir_ = fs::temp_directory_path() / ("otcalc-report-" + std::to_string(random()));
-        while (!fs::create_directory(dir_));
+        dir_ = FreshDirectory("otcalc-report-");
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }

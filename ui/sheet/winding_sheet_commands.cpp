@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculation_entries.h"
+#include "calculation_page.h"
 #include "design_file_io.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
@@ -78,11 +79,11 @@ WindingSheetCommands::WindingSheetCommands(QWidget* window, QMenu* fileMenu, QAc
     printer_(printer),
     basis_(std::move(basis))
 {
-    auto* pdf = new QAction(QStringLiteral("&Лист намотки (PDF)…"), window);
+    auto* pdf = new QAction(FromUtf8(kSheetPdfCommand.label), window);
     pdf->setObjectName(QStringLiteral("SheetPdf"));
     // Not Ctrl+E, which an entry field takes as "end of line".
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    auto* print = new QAction(QStringLiteral("Печать листа намо&тки…"), window);
+    auto* print = new QAction(FromUtf8(kSheetPrintCommand.label), window);
     print->setObjectName(QStringLiteral("SheetPrint"));
     window->addAction(pdf);
     window->addAction(print);

@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "accessible_names.h"
+#include "calculation_page.h"
 #include "close_question.h"
 #include "core_commands.h"
 #include "decimal_symbol.h"
@@ -73,42 +74,38 @@ constexpr auto kEntryWidgets = std::to_array<EntryWidgets>({
 });
 static_assert(kEntryWidgets.size() == kCalculationEntries.size(), "a row of widgets for each entry");
 
-// What a row of the result column shows: a result, a winding's verdict, or
-// the verdict for both windings together.
-using RowShows = std::variant<ShownResult, Winding, BothWindings>;
-
-// A row of the result column: what it shows, its value label and its caption
-// label.
+// The labels of a row of the result column: its value and its caption.
 struct ResultLabelRow {
-    RowShows shows;
     QLabel* Ui_TForm1::*value;
     QLabel* Ui_TForm1::*caption;
 };
 
+// In the order of kCalculationResultRows, which says what each row shows.
 constexpr auto kResultRows = std::to_array<ResultLabelRow>({
-    {ShownResult::TurnsRatio, &Ui_TForm1::Label25, &Ui_TForm1::Label11},
-    {ShownResult::AmplitudeVoltage, &Ui_TForm1::Label26, &Ui_TForm1::Label12},
-    {ShownResult::Turns1, &Ui_TForm1::Label27, &Ui_TForm1::Label13},
-    {ShownResult::Turns2, &Ui_TForm1::Label28, &Ui_TForm1::Label14},
-    {ShownResult::Current2, &Ui_TForm1::Label29, &Ui_TForm1::Label15},
-    {ShownResult::WireDiameter1, &Ui_TForm1::Label30, &Ui_TForm1::Label16},
-    {ShownResult::WireDiameter2, &Ui_TForm1::Label31, &Ui_TForm1::Label17},
-    {ShownResult::TurnsPerLayer1, &Ui_TForm1::Label33, &Ui_TForm1::Label19},
-    {ShownResult::Layers1, &Ui_TForm1::Label34, &Ui_TForm1::Label20},
-    {ShownResult::TurnsPerLayer2, &Ui_TForm1::Label35, &Ui_TForm1::Label21},
-    {ShownResult::Layers2, &Ui_TForm1::Label36, &Ui_TForm1::Label22},
-    {Winding::First, &Ui_TForm1::Label37, &Ui_TForm1::Label23},
-    {Winding::Second, &Ui_TForm1::Label38, &Ui_TForm1::Label24},
-    {BothWindings{}, &Ui_TForm1::Label50, &Ui_TForm1::Label49},
+    {&Ui_TForm1::Label25, &Ui_TForm1::Label11},
+    {&Ui_TForm1::Label26, &Ui_TForm1::Label12},
+    {&Ui_TForm1::Label27, &Ui_TForm1::Label13},
+    {&Ui_TForm1::Label28, &Ui_TForm1::Label14},
+    {&Ui_TForm1::Label29, &Ui_TForm1::Label15},
+    {&Ui_TForm1::Label30, &Ui_TForm1::Label16},
+    {&Ui_TForm1::Label31, &Ui_TForm1::Label17},
+    {&Ui_TForm1::Label33, &Ui_TForm1::Label19},
+    {&Ui_TForm1::Label34, &Ui_TForm1::Label20},
+    {&Ui_TForm1::Label35, &Ui_TForm1::Label21},
+    {&Ui_TForm1::Label36, &Ui_TForm1::Label22},
+    {&Ui_TForm1::Label37, &Ui_TForm1::Label23},
+    {&Ui_TForm1::Label38, &Ui_TForm1::Label24},
+    {&Ui_TForm1::Label50, &Ui_TForm1::Label49},
 });
+static_assert(kResultRows.size() == kCalculationResultRows.size(), "a row of labels for each result row");
 
 // The value label of the row that shows the result or verdict; every one
 // announced has its row.
-QLabel* ValueLabelOf(const Ui_TForm1& form, RowShows shows)
+QLabel* ValueLabelOf(const Ui_TForm1& form, const ResultRowShows& shows)
 {
-    const auto row =
-        std::find_if(kResultRows.begin(), kResultRows.end(), [&](const ResultLabelRow& r) { return r.shows == shows; });
-    return form.*(row->value);
+    const auto row = std::find_if(kCalculationResultRows.begin(), kCalculationResultRows.end(),
+                                  [&](const CalculationResultRow& r) { return r.shows == shows; });
+    return form.*(kResultRows[static_cast<std::size_t>(row - kCalculationResultRows.begin())].value);
 }
 
 QtFileDialogs& QtDialogs()
@@ -218,49 +215,41 @@ TForm1::~TForm1()
 void TForm1::Button1Click()
 {
     commandSeparator_ = decimalSeparator_;
-
-    // A local, so the file is closed however the command ends.
-    ReportFile report;
-    if (MaybeFailure failure = report.CreateReport())
-        return ShowFailure(*failure);
-    for (std::size_t i = 0; i < kEntryWidgets.size(); ++i)
-        calculatedTexts_[i] = ((*ui).*(kEntryWidgets[i].field))->text();
-    // From here on the record may change; the declared pages show it again
-    // only once the calculation has run to its end.
-    designComplete_ = false;
-    const auto refreshAtTheEnd = qScopeGuard([this] { pages_->Refresh(); });
-
+    std::array<QString, kEntryWidgets.size()> typed;
+    CalculationTexts texts;
     for (std::size_t i = 0; i < kEntryWidgets.size(); ++i) {
-        const CalculationEntry& row = kCalculationEntries[i];
-        QLineEdit* entry = (*ui).*(kEntryWidgets[i].field);
-        const EntryReading reading = EntryToNumber(entry->text().toStdString(), commandSeparator_);
-        if (const double* value = std::get_if<double>(&reading)) {
-            design_.*(row.member) = *value;
-            MarkCalculationEntry(i, std::nullopt);
-        } else if (std::holds_alternative<EntryNotANumber>(reading)) {
-            boxes_.ShowNotice(FromUtf8(row.notice));
-            MarkCalculationEntry(i, design_.*(row.member));
-        } else {
-            return ShowFailure(std::get<Failure>(reading));
-        }
+        typed[i] = ((*ui).*(kEntryWidgets[i].field))->text();
+        texts[i] = typed[i].toStdString();
     }
 
-    if (MaybeFailure failure = CalculateDesign(design_, *this))
-        return ShowFailure(*failure);
-    designComplete_ = true;
-    if (MaybeFailure failure = report.WriteReport(design_))
-        return ShowFailure(*failure);
+    const CalculateOutcome outcome = RunCalculateCommand(design_, texts, commandSeparator_, *this);
+    if (!outcome.reportCreated)
+        return ShowFailure(*outcome.failure);
+    calculatedTexts_ = typed;
+    // The declared pages show the record only once the calculation has run to
+    // its end, and show it again however the command ended.
+    designComplete_ = outcome.designComplete;
+    const auto refreshAtTheEnd = qScopeGuard([this] { pages_->Refresh(); });
+    if (outcome.failure)
+        return ShowFailure(*outcome.failure);
     if (LoadReportView())
-        SaySummary();
+        SaySummary(outcome.fits);
 }
 
-void TForm1::SaySummary()
+void TForm1::EntryStored(std::size_t row)
 {
-    std::vector<ShownRow> verdicts;
-    for (const ResultLabelRow& row : kResultRows)
-        if (!std::holds_alternative<ShownResult>(row.shows))
-            verdicts.push_back(RowOf(*ui, row));
-    notice_->Say(FromUtf8(CalculationSummary(design_, verdicts, commandSeparator_)));
+    MarkCalculationEntry(row, std::nullopt);
+}
+
+void TForm1::EntryRefused(std::size_t row, double keptValue)
+{
+    boxes_.ShowNotice(FromUtf8(kCalculationEntries[row].notice));
+    MarkCalculationEntry(row, keptValue);
+}
+
+void TForm1::SaySummary(PerWinding<bool> fits)
+{
+    notice_->Say(FromUtf8(SummaryOfCalculation(design_, fits, commandSeparator_)));
 }
 
 void TForm1::ResultReady(ShownResult which, double storedValue)
@@ -360,9 +349,7 @@ void TForm1::NCloseClick()
 
 void TForm1::AboutClick()
 {
-    boxes_.ShowInformation(QStringLiteral("Эту программу написал ") + QStringLiteral(OTCALC_AUTHOR)
-                           + QStringLiteral(". По вопросам пишите ") + QStringLiteral(OTCALC_CONTACT)
-                           + QStringLiteral(" в теме укажите Расчет. Спасибо."));
+    boxes_.ShowInformation(FromUtf8(AboutText(OTCALC_AUTHOR, OTCALC_CONTACT)));
 }
 
 void TForm1::ShowFailure(const Failure& failure)

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculate_command.h"
 #include "calculation.h"
 #include "calculation_entries.h"
 #include "design_files.h"
@@ -39,7 +40,7 @@ class TForm1;
 
 // The program's one window: ten entries, the results of a calculation, the
 // report on a second page, the declared pages after them, and the menu.
-class TForm1 final : public QMainWindow, private DesignObserver, private DesignFields {
+class TForm1 final : public QMainWindow, private CalculateObserver, private DesignFields {
     Q_OBJECT
 
 public:
@@ -75,6 +76,8 @@ private:
     // returns true when the key is used up here.
     bool FormKeyPress(QKeyEvent* event);
 
+    void EntryStored(std::size_t row) override;
+    void EntryRefused(std::size_t row, double keptValue) override;
     void ResultReady(ShownResult which, double storedValue) override;
     void VerdictDecided(Winding winding, bool fits) override;
     DesignTexts FieldTexts() const override;
@@ -89,7 +92,7 @@ private:
     void FillEntry(std::string_view page, std::string_view entry, const QString& text);
     // False when the report could not be read, which the error box has said.
     bool LoadReportView();
-    void SaySummary();
+    void SaySummary(PerWinding<bool> fits);
     void OpenResultsList();
     void NameEntriesAndPages();
     void ShowFailure(const Failure& failure);

@@ -6,6 +6,8 @@
 #include <QShowEvent>
 
 #include "application_title.h"
+#include "calculation_page.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ void ModalMessageBoxes::ShowNotice(const QString& text)
 
 void ModalMessageBoxes::ShowInformation(const QString& text)
 {
-    ShowModalBox(QMessageBox::Information, QStringLiteral("Information"), text);
+    ShowModalBox(QMessageBox::Information, FromUtf8(kInformationBoxTitle), text);
 }
 
 void ModalMessageBoxes::ShowError(const QString& text)
