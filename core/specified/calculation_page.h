@@ -52,7 +52,7 @@ inline constexpr std::string_view kReportViewName = "Отчет о расчет�
 inline constexpr std::string_view kWindowSketchName = "Эскиз окна сердечника";
 
 // The window's caption names the push-pull stage and the boxes' caption the
-// single-ended one; both have been read that way for years and stay.
+// single-ended one; both texts stay as they are.
 inline constexpr std::string_view kWindowTitle = "Расчет выходного трансформатора для двухтактного каскада класса А";
 // The caption of the notice and error boxes and of the question to save.
 inline constexpr std::string_view kApplicationTitle =
