@@ -4,12 +4,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "float_chars.h"
 #include "number_text.h"
 
 std::string FixedText(double value, int decimals, char decimalSeparator)
 {
     char buf[400];
-    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    const auto [end, error] = float_chars::Fixed(buf, buf + sizeof buf, value, decimals);
     if (error != std::errc())
         return NumberToDisplayText(value, decimalSeparator);
     std::string text(buf, end);

@@ -7,6 +7,7 @@
 
 #include "detail/wire_sizes.h"
 #include "figure_text.h"
+#include "float_chars.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ std::string NominalDiameterText(double nominal, char decimalSeparator)
 {
     // The shortest text that reads back as the literal is the literal itself.
     char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, nominal, std::chars_format::fixed).ptr;
+    const auto end = float_chars::ShortestFixed(buf, buf + sizeof buf, nominal).ptr;
     std::string text(buf, end);
     const std::size_t point = text.find('.');
     const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;

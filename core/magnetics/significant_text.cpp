@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "float_chars.h"
 #include "number_text.h"
 
 std::string SignificantText(double value, int significantDigits, char decimalSeparator)
@@ -14,9 +15,7 @@ std::string SignificantText(double value, int significantDigits, char decimalSep
         return NumberToDisplayText(value, decimalSeparator);
 
     char buf[48];
-    const char* end =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significantDigits - 1)
-            .ptr;
+    const char* end = float_chars::Scientific(buf, buf + sizeof buf, std::fabs(value), significantDigits - 1).ptr;
     const std::string_view scientific(buf, static_cast<std::size_t>(end - buf));
     const std::size_t e = scientific.find('e');
     std::string digits;
@@ -59,7 +58,7 @@ std::string SignificantTextUp(double value, int significantDigits, char decimalS
         if (c == decimalSeparator)
             c = '.';
     double shown = 0;
-    std::from_chars(plain.data(), plain.data() + plain.size(), shown);
+    float_chars::Read(plain.data(), plain.data() + plain.size(), shown);
     if (std::fabs(shown) >= std::fabs(value))
         return text;
     const int lastDigit = static_cast<int>(std::floor(std::log10(std::fabs(shown)))) - (significantDigits - 1);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "decimal_extended.h"
+#include "float_chars.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ char* WriteInteger(char* first, char* last, int value)
 Digits SignificantDigits(double magnitude, int significant, int& exponent)
 {
     char buf[48];
-    const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+    const auto [end, ec] = float_chars::Scientific(buf, buf + sizeof buf, magnitude, significant - 1);
     Digits digits;
     const char* p = buf;
     for (; p != end && *p != 'e'; ++p)
@@ -272,7 +272,7 @@ std::string NumberToReportText(double value)
     if (magnitude < 10) {
         // One integer digit, then the 17 decimals of the expansion.
         char buf[32];
-        char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 17).ptr;
+        char* end = float_chars::Fixed(buf, buf + sizeof buf, magnitude, 17).ptr;
         std::string digits(buf, end);
         digits.erase(1, 1);
         return FixedFourDecimals(negative, std::move(digits), 1);

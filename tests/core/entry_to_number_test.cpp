@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +11,15 @@
 #include "process_locale.h"
 
 namespace {
+
+// The double's bits, so that -0 and 0 differ (std::bit_cast is not in every
+// standard library the tests are built with).
+std::uint64_t Bits(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 struct Accepted {
     const char* text;
@@ -38,8 +46,7 @@ TEST_P(EntryAccepted, ReadsTheValue)
     ASSERT_TRUE(std::holds_alternative<double>(reading)) << '"' << c.text << '"';
     const double value = std::get<double>(reading);
     // Bitwise, so that the sign of zero and the last bit both count.
-    EXPECT_EQ(0, std::memcmp(&value, &c.value, sizeof value))
-        << '"' << c.text << "\" read as " << value << ", expected " << c.value;
+    EXPECT_EQ(Bits(value), Bits(c.value)) << '"' << c.text << "\" read as " << value << ", expected " << c.value;
 }
 
 // 0.96677172200000005553…, not the nearer …199999994451…: the text is read into the
@@ -155,7 +162,7 @@ TEST(EntryLongText, ReadsAsAShortTextOfTheSameValue)
             const EntryReading reading = EntryToNumber(text, separator);
             ASSERT_TRUE(std::holds_alternative<double>(reading)) << text.substr(0, 40);
             const double value = std::get<double>(reading);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
+            EXPECT_EQ(Bits(value), Bits(c.value))
                 << text.substr(0, 40) << "… read as " << value << ", expected " << c.value;
         }
     EXPECT_TRUE(std::holds_alternative<EntryNotANumber>(EntryToNumber("1" + zeros, ',')));
