@@ -123,6 +123,11 @@ TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
     };
     const int before = OpenDescriptors();
     for (const auto& [path, message] : cases) {
+#ifdef __EMSCRIPTEN__
+        // The browser's file system sets no limit on a name's length.
+        if (path.size() > 255)
+            continue;
+#endif
         ReportFile report(path);
         const MaybeFailure failure = report.CreateReport();
         ASSERT_TRUE(failure) << path;
@@ -136,7 +141,7 @@ TEST_F(ReportFileTest, OpenFailuresGiveTheMappedMessage)
 // never into a FIFO or a device, and trying must not block.
 TEST_F(ReportFileTest, OnlyARegularFileIsWritten)
 {
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     GTEST_SKIP() << "the kinds of file planted here, FIFOs, links and devices, are POSIX's";
 #else
     std::ofstream("target") << "kept";
@@ -183,8 +188,8 @@ TEST_F(ReportFileTest, OnlyARegularFileIsWritten)
 // reader sees nothing.
 TEST_F(ReportFileTest, AFifoWithAReaderIsRefused)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no FIFOs";
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "FIFOs are POSIX's";
 #else
     ASSERT_EQ(0, mkfifo("Результат.txt", 0600));
     const int reader = ::open("Результат.txt", O_RDONLY | O_NONBLOCK);
@@ -220,6 +225,8 @@ TEST_F(ReportFileTest, AFullDiskIsAnIoError)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no file size limit to stand in for a full disk";
+#elif defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "the browser's file system has no file size limit to stand in for a full disk";
 #else
     const int before = OpenDescriptors();
     rlimit previous{};
