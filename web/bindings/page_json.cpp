@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calculation_entries.h"
+#include "core_fill.h"
 #include "core_parameters.h"
 #include "figures_json.h"
 #include "page_declaration.h"
@@ -160,8 +161,9 @@ nlohmann::json WindingSheetJson(const WebSession& session, const std::string& na
     // refused is marked on the sheet; the other pages' as they stand.
     DesignEntryTexts texts = session.texts;
     texts[std::string(kCalculationPageKey)] = {session.calculatedTexts.begin(), session.calculatedTexts.end()};
-    const WindingSheet sheet = WindingSheetOf({session.design, texts, session.commandSeparator, name, date, version},
-                                              session.decimalSeparator);
+    const WindingSheet sheet =
+        WindingSheetOf({session.design, texts, session.commandSeparator, name, date, version, FilledCoreName(session)},
+                       session.decimalSeparator);
     nlohmann::json winding = nlohmann::json::array();
     for (const SheetSection& section : sheet.winding)
         winding.push_back(SectionJson(section));

@@ -17,7 +17,8 @@
 .declared-page .dp-entries input.refused { border: 2px solid rgb(255, 0, 0); padding: 0 2px; }
 .declared-page .dp-commands { display: flex; gap: 6px; justify-content: flex-end; flex-wrap: wrap; }
 .declared-page .dp-commands:empty { display: none; }
-.declared-page .dp-plot svg { width: 100%; min-width: 240px; max-width: 480px; height: auto; display: block; }
+.declared-page .dp-plot { min-width: 240px; }
+.declared-page .dp-plot svg { display: block; }
 .declared-page .dp-right { min-width: 0; }
 .declared-page .dp-results { display: grid; grid-template-columns: auto 1fr; column-gap: 12px; row-gap: 3px; align-items: start; }
 .declared-page .dp-lines p { margin: 0 0 3px 0; }
@@ -94,6 +95,8 @@
         type: "text",
         autocomplete: "off",
         spellcheck: "false",
+        // As long a text as the window's field takes.
+        maxlength: "32767",
         "aria-label": row.name,
         "aria-describedby": `${id}-note`,
         placeholder: row.placeholder,
@@ -107,11 +110,11 @@
     }
     const commandRow = element("div", { class: "dp-commands" }, left);
     for (const command of declared.commands) {
-      const run = commands[command.key];
-      // A command the browser page does not offer is left out, not shown dead.
-      if (typeof run !== "function") continue;
+      // A command the page has no dialog for is left out, not shown dead.
+      if (!commands[command.key]) continue;
       const button = element("button", { type: "button", id: `${key}-${command.key}` }, commandRow, command.label);
-      button.addEventListener("click", () => run(page));
+      button.addEventListener("click", () => commands[command.key]());
+      page.commands = true;
     }
     if (declared.plotsResponse) {
       const holder = element("div", { class: "dp-plot" }, left);
@@ -119,6 +122,9 @@
       page.plot.id = `${key}-plot`;
       holder.appendChild(page.plot);
       page.plotName = plotName;
+      page.plotHolder = holder;
+      // The plot keeps its proportions at any width, its texts at the page's size.
+      if (typeof ResizeObserver === "function") new ResizeObserver(() => paintPlot(page)).observe(holder);
     }
 
     const right = element("div", { class: "dp-right" }, section);
@@ -148,6 +154,23 @@
     return page;
   }
 
+  const PLOT_WIDTH = 240;
+  const PLOT_HEIGHT = 190;
+
+  // The curve is drawn again only when its figures or its width change.
+  function paintPlot(page) {
+    if (!page.view) return;
+    const width = Math.max(PLOT_WIDTH, Math.floor(page.plotHolder.clientWidth));
+    const plotted = JSON.stringify([page.view.plot, page.view.plotDescription, width]);
+    if (page.plotted === plotted) return;
+    page.plotted = plotted;
+    const height = Math.round((width * PLOT_HEIGHT) / PLOT_WIDTH);
+    const fontSize = parseFloat(getComputedStyle(page.plotHolder).fontSize) || undefined;
+    OtcalcSvg.paintPlot(page.plot, page.view.plot, page.plotName, page.view.plotDescription, { width, height, fontSize });
+    page.plot.setAttribute("width", String(width));
+    page.plot.setAttribute("height", String(height));
+  }
+
   function showPage(page, view, say) {
     setText(page.notice, view.notice);
     page.notice.hidden = view.notice === "";
@@ -155,12 +178,8 @@
     view.results.forEach((figure, i) => showFigure(page.results[i], figure));
     view.verdicts.forEach((figure, i) => showFigure(page.verdicts[i], figure));
     if (page.plot) {
-      // The curve is drawn again only when its figures change.
-      const plotted = JSON.stringify([view.plot, view.plotDescription]);
-      if (page.plotted !== plotted) {
-        page.plotted = plotted;
-        OtcalcSvg.paintPlot(page.plot, view.plot, page.plotName, view.plotDescription);
-      }
+      page.view = view;
+      paintPlot(page);
     }
     // Figures change with every key; only a verdict that turns is worth a
     // word, and only while the user is on the page.
@@ -184,19 +203,55 @@
     const describe = host.describe || module.describePages();
     const description = typeof describe === "string" ? JSON.parse(describe) : describe;
     let pages = [];
+    // While a command fills several entries, the line that names what filled
+    // them waits until all are in.
+    let filling = false;
+    const pageOf = (key) => pages.find((p) => p.key === key);
+    const keepTexts = (page) =>
+      module.setPageEntries(page.key, JSON.stringify(page.fields.map((field) => field.input.value)));
     const workAll = () => {
       const views = JSON.parse(module.workPages());
       views.forEach((view, i) => showPage(pages[i], view, host.say));
+      if (filling || typeof module.coreRemark !== "function") return;
+      const remark = module.coreRemark();
+      for (const page of pages) if (page.commands) showRemark(page, remark);
     };
     const edited = (page) => {
-      module.setPageEntries(page.key, JSON.stringify(page.fields.map((field) => field.input.value)));
+      keepTexts(page);
       workAll();
       if (host.changed) host.changed(page.key);
     };
+
+    // Entries a command fills, each as if typed: the declared pages' here,
+    // page 1's through its own field, whose edit the page hears.
+    const fill = (entries) => {
+      filling = true;
+      try {
+        for (const entry of entries) {
+          const own = pageOf(entry.page);
+          const input = document.getElementById(own ? `${entry.page}-${entry.entry}` : `entry-${entry.entry}`);
+          if (!input || input.value === entry.text) continue;
+          input.value = entry.text;
+          if (own) keepTexts(own);
+          else input.dispatchEvent(new Event("input", { bubbles: true }));
+        }
+      } finally {
+        filling = false;
+      }
+      workAll();
+      if (host.changed) host.changed();
+    };
+
+    let run = {};
+    const commands = {};
+    if (typeof OtcalcCoreCommands === "object")
+      for (const declared of description.pages)
+        for (const command of declared.commands) commands[command.key] = () => run[command.key]();
     pages = description.pages.map((declared) =>
-      buildPage(declared, description.plotName, description.resultsListName, edited, host.commands || {})
+      buildPage(declared, description.plotName, description.resultsListName, edited, commands)
     );
     for (const page of pages) host.addPage(page.title).appendChild(page.element);
+    if (typeof OtcalcCoreCommands === "object") run = OtcalcCoreCommands.create(host, { fill });
 
     // The fields take the session's texts, as after Open or New, and every
     // page is worked again.
@@ -211,23 +266,8 @@
       }
       workAll();
     };
-    // Sets an entry as if typed, as a command that fills entries does.
-    const setEntry = (pageKey, entryKey, text) => {
-      const input = document.getElementById(`${pageKey}-${entryKey}`);
-      const page = pages.find((p) => p.key === pageKey);
-      if (!input || !page || input.value === text) return;
-      input.value = text;
-      edited(page);
-    };
     refresh();
-    return {
-      refresh,
-      setEntry,
-      showRemark: (pageKey, text) => {
-        const page = pages.find((p) => p.key === pageKey);
-        if (page) showRemark(page, text);
-      },
-    };
+    return { refresh };
   }
 
   globalThis.OtcalcDeclaredPages = { create };
