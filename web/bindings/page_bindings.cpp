@@ -62,9 +62,9 @@ std::string WorkPagesNow()
     return JsonText(WorkedPages(Session(), Said()));
 }
 
-std::string WindingSheetNow(const std::string& name, int year, int month, int day)
+std::string WindingSheetNow(const std::string& fileName, int year, int month, int day)
 {
-    return JsonText(WindingSheetJson(Session(), name, {year, month, day}, OTCALC_VERSION));
+    return JsonText(WindingSheetJson(Session(), fileName, {year, month, day}, OTCALC_VERSION));
 }
 
 } // namespace

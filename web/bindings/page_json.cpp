@@ -100,6 +100,14 @@ bool PageOneChanged(const WebSession& session)
     return false;
 }
 
+// The design's name as the sheet's title gives it: its file's name without
+// the extension.
+std::string SheetDesignName(const std::string& fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
 } // namespace
 
 nlohmann::json DescribedPages(char decimalSeparator)
@@ -152,7 +160,7 @@ nlohmann::json WorkedPages(const WebSession& session, VerdictsSaid& said)
     return worked;
 }
 
-nlohmann::json WindingSheetJson(const WebSession& session, const std::string& name, SheetDate date,
+nlohmann::json WindingSheetJson(const WebSession& session, const std::string& fileName, SheetDate date,
                                 const std::string& version)
 {
     if (!session.designComplete)
@@ -161,9 +169,9 @@ nlohmann::json WindingSheetJson(const WebSession& session, const std::string& na
     // refused is marked on the sheet; the other pages' as they stand.
     DesignEntryTexts texts = session.texts;
     texts[std::string(kCalculationPageKey)] = {session.calculatedTexts.begin(), session.calculatedTexts.end()};
-    const WindingSheet sheet =
-        WindingSheetOf({session.design, texts, session.commandSeparator, name, date, version, FilledCoreName(session)},
-                       session.decimalSeparator);
+    const WindingSheet sheet = WindingSheetOf({session.design, texts, session.commandSeparator,
+                                               SheetDesignName(fileName), date, version, FilledCoreName(session)},
+                                              session.decimalSeparator);
     nlohmann::json winding = nlohmann::json::array();
     for (const SheetSection& section : sheet.winding)
         winding.push_back(SectionJson(section));

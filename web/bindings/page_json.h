@@ -23,7 +23,8 @@ using VerdictsSaid = std::vector<std::vector<std::string>>;
 // Every declared page's view for the session as it stands, in tab order.
 nlohmann::json WorkedPages(const WebSession& session, VerdictsSaid& said);
 
-// The winding sheet of the session's last complete calculation, or the
-// notice why there is none: {"notice": ...}.
-nlohmann::json WindingSheetJson(const WebSession& session, const std::string& name, SheetDate date,
+// The winding sheet of the session's last complete calculation, named after
+// the design's file (empty when it has none), or the notice why there is
+// none: {"notice": ...}.
+nlohmann::json WindingSheetJson(const WebSession& session, const std::string& fileName, SheetDate date,
                                 const std::string& version);

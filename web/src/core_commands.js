@@ -7,7 +7,7 @@
 
   const STYLE_ID = "core-commands-style";
   const STYLE = `
-dialog.core-dialog { max-width: min(95vw, 900px); }
+dialog.core-dialog { max-width: min(95vw, 1100px); }
 dialog.core-dialog .cd-list { max-height: 50vh; overflow: auto; border: 1px solid #8f8f9d; }
 dialog.core-dialog table { border-collapse: collapse; width: 100%; }
 dialog.core-dialog th, dialog.core-dialog td { padding: 1px 8px; text-align: left; white-space: nowrap; }
@@ -160,7 +160,7 @@ dialog.core-dialog .cd-buttons { display: flex; justify-content: flex-end; gap: 
         dialog.close();
         applyFill(filled);
       };
-      const list = choiceList(dialog, "catalogue-laminations", words.listName, words.columns, laminations, 1, fill, showStacks);
+      const list = choiceList(dialog, "catalogue-laminations", words.listName, words.columns, laminations, words.columns.length, fill, showStacks);
       dialog.insertBefore(list.holder, stacks);
       showStacks(0);
       buttonRow(dialog, words.buttons, fill, true);

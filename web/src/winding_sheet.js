@@ -153,13 +153,16 @@
   // largest text at which it fits, the smallest where none does, and marks
   // the body so that a print shows the sheet alone; says why not, and
   // returns false, when there is no calculation to make it of.
-  // host: {module, designName() (the design file's name without its
-  // extension, empty when it has none), notice(text) (the notice box),
-  // date (optional [year, month, day]; today by default)}.
+  // host: {module, designName() (the design's file name, empty when it has
+  // none; the module's own by default), notice(text) (the notice box), date
+  // (optional [year, month, day]; today by default)}.
   function show(host) {
     const [year, month, day] = host.date || today();
-    const name = host.designName ? host.designName() : "";
-    const sheet = JSON.parse(host.module.windingSheet(name, year, month, day));
+    const module = host.module;
+    let name = "";
+    if (host.designName) name = host.designName();
+    else if (typeof module.designName === "function") name = module.designName();
+    const sheet = JSON.parse(module.windingSheet(name, year, month, day));
     if (sheet.notice !== undefined) {
       if (host.notice) host.notice(sheet.notice);
       return false;
