@@ -5,6 +5,8 @@
 (function () {
   "use strict";
 
+  const element = OtcalcDom.element;
+
   const STYLE_ID = "core-commands-style";
   const STYLE = `
 dialog.core-dialog { max-width: min(95vw, 1100px); }
@@ -18,21 +20,7 @@ dialog.core-dialog input.refused { border: 2px solid rgb(255, 0, 0); }
 dialog.core-dialog .cd-buttons { display: flex; justify-content: flex-end; gap: 6px; margin-top: 8px; }
 `;
 
-  function ensureStyle() {
-    if (document.getElementById(STYLE_ID)) return;
-    const style = document.createElement("style");
-    style.id = STYLE_ID;
-    style.textContent = STYLE;
-    document.head.appendChild(style);
-  }
 
-  function element(name, attributes, parent, text) {
-    const made = document.createElement(name);
-    for (const [key, value] of Object.entries(attributes || {})) made.setAttribute(key, String(value));
-    if (text !== undefined) made.textContent = text;
-    if (parent) parent.appendChild(made);
-    return made;
-  }
 
   // A list of rows to choose one from, each said as one sentence; the first
   // column names the row, the figures after it read best aligned right.
@@ -82,7 +70,7 @@ dialog.core-dialog .cd-buttons { display: flex; justify-content: flex-end; gap: 
   }
 
   function dialogWith(title) {
-    ensureStyle();
+    OtcalcDom.addStyle(STYLE_ID, STYLE);
     const dialog = element("dialog", { class: "core-dialog", "aria-label": title }, document.body);
     element("h2", {}, dialog, title);
     dialog.addEventListener("close", () => dialog.remove());

@@ -6,6 +6,8 @@
 (function () {
   "use strict";
 
+  const element = OtcalcDom.element;
+
   const STYLE_ID = "declared-pages-style";
   // The colours the window gives a verdict that does not fit, a figure worked
   // out only roughly, and the frame of a refused entry.
@@ -28,21 +30,7 @@
 @media (max-width: 640px) { .declared-page { grid-template-columns: 1fr; } }
 `;
 
-  function ensureStyle() {
-    if (document.getElementById(STYLE_ID)) return;
-    const style = document.createElement("style");
-    style.id = STYLE_ID;
-    style.textContent = STYLE;
-    document.head.appendChild(style);
-  }
 
-  function element(name, attributes, parent, text) {
-    const made = document.createElement(name);
-    for (const [key, value] of Object.entries(attributes || {})) made.setAttribute(key, String(value));
-    if (text !== undefined) made.textContent = text;
-    if (parent) parent.appendChild(made);
-    return made;
-  }
 
   // Sets only what changed: a text set again as it is would be announced
   // again by some screen readers.
@@ -198,7 +186,7 @@
   // description, JSON), addPage(title) -> panel, say(text), changed(),
   // commands (optional, by command key: what a page's button does)}.
   function create(host) {
-    ensureStyle();
+    OtcalcDom.addStyle(STYLE_ID, STYLE);
     const module = host.module;
     const describe = host.describe || module.describePages();
     const description = typeof describe === "string" ? JSON.parse(describe) : describe;

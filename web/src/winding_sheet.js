@@ -5,6 +5,10 @@
 (function () {
   "use strict";
 
+  // An element of the sheet with its class.
+  const element = (name, className, parent, text) =>
+    OtcalcDom.element(name, className ? { class: className } : {}, parent, text);
+
   const SHEET_ID = "winding-sheet";
   // The body's mark while the sheet is printed; the report's print has its own.
   const PRINTING = "sheet";
@@ -48,21 +52,7 @@
 }
 `;
 
-  function ensureStyle() {
-    if (document.getElementById(STYLE_ID)) return;
-    const style = document.createElement("style");
-    style.id = STYLE_ID;
-    style.textContent = STYLE;
-    document.head.appendChild(style);
-  }
 
-  function element(name, className, parent, text) {
-    const made = document.createElement(name);
-    if (className) made.className = className;
-    if (text !== undefined) made.textContent = text;
-    if (parent) parent.appendChild(made);
-    return made;
-  }
 
   function line(sheetLine, parent) {
     const row = element("div", "ws-line", parent);
@@ -167,7 +157,7 @@
       if (host.notice) host.notice(sheet.notice);
       return false;
     }
-    ensureStyle();
+    OtcalcDom.addStyle(STYLE_ID, STYLE);
     const holder = sheetHolder();
     for (const textMm of TEXT_HEIGHTS) {
       const laid = layOut(sheet, textMm);
