@@ -68,6 +68,41 @@
     row.value.classList.toggle("caution", figure.concern === "caution");
   }
 
+  // The results and verdicts are one stop of Tab after the entries; the
+  // arrows go from row to row, and F6 goes to them from anywhere on the page.
+  function walkResults(section, list, items) {
+    if (items.length === 0) return;
+    let current = 0;
+    items[0].tabIndex = 0;
+    const go = (index) => {
+      items[current].tabIndex = -1;
+      current = Math.max(0, Math.min(items.length - 1, index));
+      items[current].tabIndex = 0;
+      items[current].focus();
+    };
+    list.addEventListener("keydown", (event) => {
+      const step = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 }[event.key];
+      if (step) go(current + step);
+      else if (event.key === "Home") go(0);
+      else if (event.key === "End") go(items.length - 1);
+      else return;
+      event.preventDefault();
+    });
+    list.addEventListener("focusin", (event) => {
+      const at = items.indexOf(event.target);
+      if (at >= 0 && at !== current) {
+        items[current].tabIndex = -1;
+        current = at;
+        items[current].tabIndex = 0;
+      }
+    });
+    section.addEventListener("keydown", (event) => {
+      if (event.key !== "F6" || event.altKey || event.ctrlKey || event.shiftKey) return;
+      event.preventDefault();
+      items[current].focus();
+    });
+  }
+
   function buildPage(declared, plotName, resultsName, onEdit, commands) {
     const key = declared.key;
     // The host's tab panel names the page; this is its content.
@@ -130,7 +165,7 @@
       const value = element("div", {
         class: "dp-value",
         id,
-        tabindex: "0",
+        tabindex: "-1",
         role: "listitem",
         "aria-describedby": `${id}-note`,
       }, results);
@@ -139,6 +174,7 @@
     };
     for (const row of declared.results) addRow("result", row, page.results);
     for (const row of declared.verdicts) addRow("verdict", row, page.verdicts);
+    walkResults(section, results, [...page.results, ...page.verdicts].map((row) => row.value));
     return page;
   }
 
