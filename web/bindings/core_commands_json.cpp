@@ -34,6 +34,7 @@ nlohmann::json CatalogueDialogJson(char decimalSeparator)
     for (const std::size_t i : order) {
         const Lamination& l = all[i];
         std::vector<std::string> stacks;
+        stacks.reserve(kUsualStacks.size());
         for (const double times : kUsualStacks)
             stacks.push_back(UsualStackText(l, times, decimalSeparator));
         laminations.push_back(
