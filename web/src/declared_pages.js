@@ -294,5 +294,27 @@
     return { refresh };
   }
 
+  // The pages as sections of their own in the container, for the page to put
+  // on its tabs: {panels: [{key, title, element}], refresh()}.
+  function buildDeclaredPages(container, describeJson, module, options) {
+    const settings = options || {};
+    const panels = [];
+    const handle = create({
+      module,
+      describe: describeJson,
+      addPage: (title) => {
+        const element = document.createElement("section");
+        container.appendChild(element);
+        panels.push({ title, element });
+        return element;
+      },
+      say: settings.say,
+      changed: settings.onEdited,
+      notice: settings.showNotice,
+    });
+    return { panels, refresh: handle.refresh };
+  }
+
+  globalThis.buildDeclaredPages = buildDeclaredPages;
   globalThis.OtcalcDeclaredPages = { create };
 })();

@@ -373,6 +373,21 @@ function paintSketch(svg, sketch, options) {
   return svg;
 }
 
+// The sketch painted into an element the page placed for it: an SVG of its
+// own within, told of by the element, which keeps its name and takes the
+// core's description.
+function paintWindowSketch(container, sketch) {
+  let svg = container.querySelector("svg");
+  if (!svg) {
+    svg = svgElement("svg", { xmlns: SVG_NS, width: "100%", height: "100%", "aria-hidden": "true" });
+    container.replaceChildren(svg);
+  }
+  paintSketch(svg, sketch);
+  if (sketch && sketch.description) container.setAttribute("aria-description", sketch.description);
+  else container.removeAttribute("aria-description");
+}
+
+globalThis.paintWindowSketch = paintWindowSketch;
 globalThis.OtcalcSvg = {
   paintSketch,
   paintPlot,

@@ -190,5 +190,14 @@
     return true;
   }
 
+  // The same, given the module, the design's file name and the notice box.
+  const hostOf = (module, options) => ({
+    module,
+    designName: () => (options && options.name) || "",
+    notice: options && options.showNotice,
+  });
+
+  globalThis.printWindingSheet = (module, options) => open(hostOf(module, options));
+  globalThis.showWindingSheet = (module, options) => show(hostOf(module, options));
   globalThis.OtcalcWindingSheet = { open, show, hide };
 })();
