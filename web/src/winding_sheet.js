@@ -26,7 +26,8 @@
 
   const STYLE_ID = "winding-sheet-style";
   const STYLE = `
-#${SHEET_ID} { position: absolute; left: -10000mm; top: 0; visibility: hidden; }
+/* Laid out, to be measured, but neither seen nor scrolled to on screen. */
+#${SHEET_ID} { position: fixed; left: 0; top: 0; visibility: hidden; pointer-events: none; z-index: -1; }
 #${SHEET_ID} .ws-page { position: relative; box-sizing: border-box; width: ${PAPER_WIDTH}mm; height: ${PAPER_HEIGHT}mm;
   padding: ${MARGIN}mm; overflow: hidden; background: #fff; color: #000; font-family: sans-serif; line-height: 1.2; }
 #${SHEET_ID} .ws-content { display: flow-root; }
