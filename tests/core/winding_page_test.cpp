@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core_page.h"
 #include "enamelled_wire.h"
+#include "random_design.h"
 #include "separated.h"
 #include "winding_page.h"
 #include "window_fill.h"
@@ -330,31 +330,17 @@ TEST(WindingPage, WireBeyondTheTablesIsNamed)
 // at the overall diameter, and no build is below its layers of wire.
 TEST(WindingPage, LayersNeverHoldMoreThanFitsOverRandomDesigns)
 {
-    std::mt19937 random(32);
-    const auto between = [&](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    const double loads[] = {4, 8, 16};
+    RandomDraws draw(32);
     int laidOut = 0;
     for (int i = 0; i < 400; ++i) {
-        TransformerDesign e;
-        e.OutputPower = between(1, 30);
-        e.LoadResistance = loads[i % 3];
-        e.AnodeLoadResistance = between(1500, 10000);
-        e.CoreArea = between(4, 25);
-        e.LowestFrequency = between(20, 60);
-        e.AnodeCurrent = between(0.02, 0.15);
-        e.BobbinLength = between(30, 90);
-        e.BobbinWall = between(0.5, 2.5);
-        e.LayerInsulation = between(0, 0.1);
-        e.WindowHeight = between(8, 30);
+        const TransformerDesign e = RandomEntries(draw, i);
         const TransformerDesign d = Calculated(e);
         WoundParameters p;
         p.enamelGrade = 1 + i % 2;
-        p.layFactor = between(1, 1.5);
+        p.layFactor = draw.Between(1, 1.5);
         CoreParameters core;
-        core.a = between(10, 40);
-        core.c = between(0, 0.5);
+        core.a = draw.Between(10, 40);
+        core.c = draw.Between(0, 0.5);
         core.k = 1 + i % 4;
         const WoundFigures s = WoundFiguresOf(d, core, p);
         for (const Winding winding : kWindings) {
