@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "design_format.h"
+#include "design_file.h"
 #include "system_error_text.h"
 
 namespace {
@@ -68,10 +68,11 @@ std::variant<QByteArray, FileProblem> ReadDesignFile(const QString& path)
     if (!S_ISREG(status.st_mode))
         return FileProblem{QStringLiteral("это не обычный файл")};
 
+    constexpr auto kLimit = static_cast<qsizetype>(kDesignFileLimit);
     QByteArray bytes;
     char buffer[16384];
-    while (bytes.size() <= kDesignFileLimit) {
-        const auto wanted = std::min<qsizetype>(sizeof buffer, kDesignFileLimit + 1 - bytes.size());
+    while (bytes.size() <= kLimit) {
+        const auto wanted = std::min<qsizetype>(sizeof buffer, kLimit + 1 - bytes.size());
         const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(wanted));
         if (got < 0 && errno == EINTR)
             continue;

@@ -8,4 +8,4 @@
 // that a design saved under one locale calculates the same under another;
 // every other text stays as it was, and so does every text when the symbols
 // agree or the saved one is not a symbol the window could have used.
-DesignTexts InDecimalSymbol(DesignTexts texts, const QString& decimalSymbol);
+DesignTexts InDecimalSymbol(const DesignTexts& texts, const QString& decimalSymbol);
