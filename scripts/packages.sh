@@ -3,7 +3,7 @@
 
 # Building and running the program.
 build_packages=(
-  cmake g++ make libboost-dev
+  cmake g++ make libboost-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev libcups2-dev
   fonts-dejavu-core
 )
