@@ -1,0 +1,7 @@
+#include "session.h"
+
+WebSession& Session()
+{
+    static WebSession session;
+    return session;
+}
