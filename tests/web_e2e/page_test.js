@@ -291,6 +291,17 @@ async function workedExampleWithPoint(page) {
   check('page 1 with a point', await labels(page), withPoint(kWorkedLabels));
 }
 
+// The design saved with a comma, opened where the language writes a point:
+// its numbers come in with a point and calculate the same.
+async function commaDesignOpenedWithPoint(page) {
+  await command(page, 'New');
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), command(page, 'Open')]);
+  await chooser.accept([path.join(out, 'Расчет.otcalc')]);
+  await waitFor('the opened design', async () => (await labels(page))[0] !== '');
+  check('page 1 of the comma design under a point', await labels(page), withPoint(kWorkedLabels));
+  check('its entry under a point', await page.$eval('#entry-AnodeCurrent', (e) => e.value), '0.06');
+}
+
 async function main() {
   fs.mkdirSync(out, { recursive: true });
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'otcalc-downloads-'));
@@ -309,7 +320,7 @@ async function main() {
   const steps = [
     ['the worked example with a comma', 'ru-RU', [workedExampleWithComma, declaredPagesOfTheWorkedExample,
       windingSheetOnOnePage, namesForScreenReaders, designSavedAndOpened, refusedEntry, overflow]],
-    ['the worked example with a point', 'en-US', [workedExampleWithPoint]],
+    ['the worked example with a point', 'en-US', [workedExampleWithPoint, commaDesignOpenedWithPoint]],
   ];
   try {
     for (const [name, locale, parts] of steps) {

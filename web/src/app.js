@@ -467,6 +467,22 @@ const OtcalcApp = (() => {
   const mnemonics = new Map();
   const shortcuts = new Map();
 
+  // The Russian letter on each key, as the standard ЙЦУКЕН layout prints it,
+  // so that Alt with the key of a menu's letter opens it whatever layout is on.
+  const kKeyCodes = [
+    ...'QWERTYUIOP'.split('').map((c) => `Key${c}`), 'BracketLeft', 'BracketRight',
+    ...'ASDFGHJKL'.split('').map((c) => `Key${c}`), 'Semicolon', 'Quote',
+    ...'ZXCVBNM'.split('').map((c) => `Key${c}`), 'Comma', 'Period', 'Backquote',
+  ];
+  const kCyrillicOnKey = new Map(kKeyCodes.map((code, i) => [code, 'йцукенгшщзхъфывапролджэячсмитьбюё'[i]]));
+
+  function mnemonicOf(event) {
+    if (!event.altKey || event.ctrlKey || event.metaKey) return null;
+    const typed = event.key.toLocaleLowerCase('ru');
+    if (mnemonics.has(typed)) return mnemonics.get(typed);
+    return mnemonics.get(kCyrillicOnKey.get(event.code)) || null;
+  }
+
   function shortcutOf(event) {
     if (!event.ctrlKey || !/^Key[A-Z]$/.test(event.code)) return '';
     return `Ctrl+${event.shiftKey ? 'Shift+' : ''}${event.code.slice(3)}`;
@@ -480,7 +496,7 @@ const OtcalcApp = (() => {
     item.dataset.command = command.key;
     item.tabIndex = -1;
     const text = document.createElement('span');
-    putLabel(text, command.label);
+    putLabel(text, command.label || '');
     item.append(text);
     if (command.shortcut && !kBrowserShortcuts.has(command.shortcut)) {
       const keys = document.createElement('span');
@@ -533,8 +549,17 @@ const OtcalcApp = (() => {
       });
       items.append(item);
     };
+    // The commands a declared page offers as its buttons stand in the menu
+    // too, as on the desktop.
+    const pageCommands = [];
+    for (const declared of JSON.parse(module.describePages()).pages)
+      for (const command of declared.commands)
+        pageCommands.push([command, () => byId(`${declared.key}-${command.key}`).click()]);
     for (const command of words.menu.fileCommands) {
-      if (command.key === 'Print') add(words.menu.downloadReport, downloadReport);
+      if (command.key === 'Print') {
+        add(words.menu.downloadReport, downloadReport);
+        for (const [pageCommand, run] of pageCommands) add(pageCommand, run);
+      }
       if (commands[command.key]) add(command, commands[command.key]);
       if (command.key === 'Print') for (const sheet of words.menu.sheetCommands) add(sheet, printSheet);
     }
@@ -627,16 +652,18 @@ const OtcalcApp = (() => {
   // Enter moves on to the next control of the page, round to the first; a
   // button takes it as a press, unless Shift is held.
   function onKey(event) {
-    if (byId('box').open) return;
+    // A box or dialog open takes its keys for itself.
+    if (document.querySelector('dialog[open]')) return;
     const shortcut = shortcutOf(event);
     if (shortcut && shortcuts.has(shortcut)) {
       event.preventDefault();
       if (!busy) shortcuts.get(shortcut)();
       return;
     }
-    if (event.altKey && !event.ctrlKey && mnemonics.has(event.key.toLocaleLowerCase('ru'))) {
+    const mnemonic = mnemonicOf(event);
+    if (mnemonic) {
       event.preventDefault();
-      mnemonics.get(event.key.toLocaleLowerCase('ru'))();
+      mnemonic();
       return;
     }
     const panel = tabs[currentTab()].panel;
