@@ -165,6 +165,33 @@ async function workedExampleWithComma(page, downloads) {
   check('the report downloaded', (await downloaded(downloads, 'Результат.txt')).equals(fixture), true);
   const view = await page.$eval('#report', (r) => r.value);
   check('page 2 shows the report', view, new TextDecoder('windows-1251').decode(fixture).replace(/\r\n$/, '').split('\r\n').join('\n'));
+
+  // Edited, it is downloaded as edited, in the report's own code page: a
+  // letter the code page lacks comes out as the report writer writes one.
+  await showPage(page, 'На печать');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('End');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(' Ёж ł');
+  await command(page, 'DownloadReport');
+  const edited = Buffer.concat([
+    fixture.subarray(0, fixture.length - 2),
+    Buffer.from([0x20, 0xa8, 0xe6, 0x20, 0x3f, 0x3f, 0x0d, 0x0a]),
+  ]);
+  check('the edited report downloaded', (await downloaded(downloads, 'Результат.txt')).equals(edited), true);
+
+  // A print, whoever starts it, is the view's text alone.
+  await page.emulateMediaType('print');
+  const printed = await page.evaluate(() => {
+    window.dispatchEvent(new Event('beforeprint'));
+    const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+    const seen = { page: shown('window'), report: shown('report-print'), text: document.getElementById('report-print').textContent, title: document.title };
+    window.dispatchEvent(new Event('afterprint'));
+    return seen;
+  });
+  await page.emulateMediaType(null);
+  check('what a print shows', printed, { page: false, report: true, text: await page.$eval('#report', (r) => r.value), title: 'Результат.txt' });
+  await showPage(page, 'Расчет');
 }
 
 // Clicks the tab of that title, as the user does.

@@ -341,6 +341,15 @@ const OtcalcApp = (() => {
 
   // Prints what the view shows now, and nothing of the page round it.
   function printReport() {
+    window.print();
+  }
+
+  // Whatever starts a print, the menu or the browser's own, prints the
+  // report as the view shows it now, and nothing of the page round it; a
+  // print of the winding sheet has marked the page as its own already.
+  let afterReport = null;
+  function beforePrint() {
+    if (document.body.dataset.printing) return;
     byId('report-print').textContent = byId('report').value;
     const margins = document.createElement('style');
     margins.textContent = '@page { margin: 0; }';
@@ -348,13 +357,16 @@ const OtcalcApp = (() => {
     const title = document.title;
     document.title = words.reportFileName;
     document.body.dataset.printing = 'report';
-    try {
-      window.print();
-    } finally {
+    afterReport = () => {
       delete document.body.dataset.printing;
       document.title = title;
       margins.remove();
-    }
+    };
+  }
+
+  function afterPrint() {
+    if (afterReport) afterReport();
+    afterReport = null;
   }
 
   // Design files -------------------------------------------------------------------
@@ -714,6 +726,8 @@ const OtcalcApp = (() => {
     selectTab(0, false);
     document.addEventListener('keydown', onKey, true);
     window.addEventListener('languagechange', readDecimalSymbol);
+    window.addEventListener('beforeprint', beforePrint);
+    window.addEventListener('afterprint', afterPrint);
     window.addEventListener('beforeunload', (event) => {
       if (module.designChanged()) {
         event.preventDefault();
