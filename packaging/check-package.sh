@@ -6,11 +6,13 @@
 # icons, manual pages, copyright and changelog; that
 # the installed program answers --help and --version without a display and
 # refuses an unknown option; and that it starts headless and, on a real X
-# server, closes cleanly with exit code 0. Everything it makes lives in one
-# temporary directory.
-# Usage: check-package.sh CPACK CPACK_CONFIG VERSION SOURCE_DIR
+# server, closes cleanly with exit code 0; and that the browser page, when
+# the package carries one, is a single page that fetches nothing. Everything
+# it makes lives in one temporary directory.
+# Usage: check-package.sh CPACK CPACK_CONFIG VERSION SOURCE_DIR [WEB_PAGE]
+#   WEB_PAGE: where the package installs the browser page, below /
 set -uo pipefail
-cpack=$1 config=$2 version=$3 source_dir=$4
+cpack=$1 config=$2 version=$3 source_dir=$4 web_page=${5:-}
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/otcalc-package.XXXXXX")
 pids=()
@@ -96,6 +98,7 @@ expected_contents=$(
     ./usr/share/icons/hicolor/scalable/apps/otcalc.svg \
     ./usr/share/man/man1/otcalc.1.gz ./usr/share/man/ru/man1/otcalc.1.gz \
     ./usr/share/doc/otcalc/copyright ./usr/share/doc/otcalc/changelog.gz
+  [ -z "$web_page" ] || echo "./$web_page"
   for size in "${icon_sizes[@]}"; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/otcalc.png"; done |
     sort)
 expected_contents=$(sort <<<"$expected_contents")
@@ -155,6 +158,17 @@ grep -q -- '\[ФАЙЛ\]' "$tmp/help.out" || fail "--help does not name the desi
 [ "$(wc -l <"$tmp/unknown.err")" = 1 ] && grep -q -- --no-such-option "$tmp/unknown.err" ||
   fail "an unknown option is not answered in one line naming it: $(cat "$tmp/unknown.err")"
 expect_untouched "$tmp/work-cli" "the command line"
+
+# --- the browser page ---------------------------------------------------------
+# One file that opens from disk: its scripts, styles and module are inside,
+# and nothing is loaded from anywhere.
+if [ -n "$web_page" ] && [ -f "$root/$web_page" ]; then
+  page=$root/$web_page
+  echo "browser page: $(stat -c %s "$page") bytes"
+  head -c 200 "$page" | grep -qi '^<!DOCTYPE html>' || fail "$web_page does not begin as an HTML page"
+  fetched=$(grep -oiE '<(script|link|img|iframe|source)[^>]*(src|href)="?(https?:)?//[^" >]*' "$page" | head -5)
+  [ -n "$fetched" ] && fail "$web_page loads from elsewhere: $fetched"
+fi
 
 # --- manual pages, copyright, changelog ---------------------------------------
 for page in "$root/usr/share/man/man1/otcalc.1.gz" "$root/usr/share/man/ru/man1/otcalc.1.gz"; do

@@ -1,11 +1,13 @@
 # Sourced by ./scripts/run and ./scripts/test: the Debian packages each needs,
 # and how missing ones are installed.
 
-# Building and running the program.
+# Building and running the program, and building its browser page, which
+# the package carries.
 build_packages=(
   cmake g++ make libboost-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev libcups2-dev
   fonts-dejavu-core
+  emscripten
 )
 
 # Everything the tests, the checks and the benchmarks need on top.
@@ -19,13 +21,14 @@ test_packages=(
   at-spi2-core python3-pyatspi dbus-x11
   orca
   g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64
+  nodejs npm chromium
 )
 
 # Installed without what they recommend: Orca's recommends are braille display
 # drivers, and the tests need only its speech log; the cross compilers', qemu's
 # and Wine's would add hundreds of megabytes that console test programs never
-# use.
-without_recommends=(orca g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64)
+# use, and emscripten's (numpy, d3) serve tools of its that the build never runs.
+without_recommends=(orca g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 emscripten)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -97,9 +100,14 @@ apt_get() {
 # policy-rc.d that refuses every start is put in place for the install,
 # unless the machine already has one of its own.
 install_missing() {
-  local missing=() p
+  local missing=() p provided
+  # A package counts as there when an installed one provides it, as a nodejs
+  # from outside Debian provides npm and conflicts with Debian's.
+  provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+    sed -n 's/^ii *|//p' | tr ',' '\n' | sed 's/(.*//; s/ //g')
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      grep -qx -- "$p" <<<"$provided" || missing+=("$p")
   done
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
