@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core_choice.h"
+#include "core_fill.h"
 #include "core_page.h"
 #include "ei_laminations.h"
 #include "number_text.h"
@@ -65,4 +67,36 @@ nlohmann::json AdviserDialogJson(const CoreAdvice& advice, char decimalSeparator
     return {{"title", "Подбор сердечника"},  {"listName", "Подходящие сердечники, сначала самые легкие"},
             {"columns", CandidateColumns()}, {"rows", std::move(rows)},
             {"whyNone", advice.whyNone},     {"buttons", DialogButtons()}};
+}
+
+nlohmann::json FillFromCatalogueJson(const WebSession& session, int lamination, int usual,
+                                     const std::string& typedStack)
+{
+    const auto all = EiLaminations();
+    if (lamination < 0 || static_cast<std::size_t>(lamination) >= all.size())
+        return {{"refused", ""}};
+    const Lamination& chosen = all[static_cast<std::size_t>(lamination)];
+    const std::variant<double, std::string> stack = StackOf(chosen, usual, typedStack, session.decimalSeparator);
+    if (const std::string* why = std::get_if<std::string>(&stack))
+        return {{"refused", *why}};
+    return FilledJson(session, chosen, std::get<double>(stack));
+}
+
+nlohmann::json AdviceJson(const WebSession& session, std::vector<CoreCandidate>& fitting)
+{
+    const auto input = AdviserInputOf(session.texts, session.decimalSeparator);
+    if (const std::string* why = std::get_if<std::string>(&input))
+        return {{"notice", *why}};
+    const AdviserInput& given = std::get<AdviserInput>(input);
+    const CoreAdvice advice = AdviseCore(given.electrical, given.core, given.wound, session.decimalSeparator);
+    fitting = advice.fitting;
+    return AdviserDialogJson(advice, session.decimalSeparator);
+}
+
+nlohmann::json FillFromAdviceJson(const WebSession& session, const std::vector<CoreCandidate>& fitting, int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= fitting.size())
+        return {{"refused", ""}};
+    const CoreCandidate& chosen = fitting[static_cast<std::size_t>(row)];
+    return FilledJson(session, *chosen.lamination, chosen.stack);
 }

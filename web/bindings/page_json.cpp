@@ -146,6 +146,32 @@ nlohmann::json DescribedPages(char decimalSeparator)
     return {{"pages", std::move(pages)}, {"plotName", kPlotName}, {"resultsListName", ResultsListName()}};
 }
 
+bool TakePageTexts(WebSession& session, const std::string& pageKey, const std::string& textsJson)
+{
+    const nlohmann::json texts = nlohmann::json::parse(textsJson, nullptr, false);
+    if (!texts.is_array()
+        || !std::all_of(texts.begin(), texts.end(), [](const nlohmann::json& text) { return text.is_string(); }))
+        return false;
+    std::vector<std::string> own;
+    own.reserve(texts.size());
+    for (const nlohmann::json& text : texts)
+        own.push_back(text.get<std::string>());
+    session.texts[pageKey] = std::move(own);
+    return true;
+}
+
+nlohmann::json DeclaredPageTexts(const WebSession& session)
+{
+    nlohmann::json texts = nlohmann::json::object();
+    for (const PageDeclaration* page : DeclaredPages()) {
+        std::vector<std::string> own(page->entries.size());
+        if (const auto found = session.texts.find(page->key); found != session.texts.end())
+            std::copy_n(found->second.begin(), std::min(found->second.size(), own.size()), own.begin());
+        texts[std::string(page->key)] = std::move(own);
+    }
+    return texts;
+}
+
 nlohmann::json WorkedPages(const WebSession& session, VerdictsSaid& said)
 {
     const std::span<const PageDeclaration* const> pages = DeclaredPages();

@@ -17,6 +17,16 @@
 // the commands a page offers, and the plot's name.
 nlohmann::json DescribedPages(char decimalSeparator);
 
+// Takes a page's entry texts as its fields hold them, in the order of its
+// entry rows: a JSON array of strings. Anything else leaves the texts as they
+// were, and is false.
+bool TakePageTexts(WebSession& session, const std::string& pageKey, const std::string& textsJson);
+
+// The declared pages' texts as the session holds them, by page key, each
+// page's one for each of its entry rows, for the fields to show after a
+// design is opened or a new one begun.
+nlohmann::json DeclaredPageTexts(const WebSession& session);
+
 // The verdicts each page last told, by page, as a screen reader heard them.
 using VerdictsSaid = std::vector<std::vector<std::string>>;
 
