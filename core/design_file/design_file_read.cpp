@@ -69,8 +69,8 @@ public:
     bool number_unsigned(Json::number_unsigned_t value) { return Number(double(value)); }
     bool number_float(Json::number_float_t value, const std::string& text)
     {
-        // A number too small for a double but for zero is refused as not
-        // JSON, as one too large is: neither can be written back as given.
+        // A number with digits but too small for a double would read as zero:
+        // it is refused as not JSON, as one too large for a double is.
         if (value == 0 && text.find_first_of("123456789") < text.find_first_of("eE"))
             return false;
         return Number(value);
