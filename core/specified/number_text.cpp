@@ -302,3 +302,12 @@ std::string WithDecimalSymbol(std::string_view text, char decimalSeparator)
             out[i] = decimalSeparator;
     return out;
 }
+
+char DecimalSeparatorOf(std::string_view symbol)
+{
+    // Entries reach the number rules as UTF-8, so only an ASCII symbol stays
+    // a single byte there.
+    if (symbol.size() == 1 && symbol.front() > ' ' && symbol.front() < '\x7f')
+        return symbol.front();
+    return '.';
+}

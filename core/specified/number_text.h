@@ -15,6 +15,11 @@ struct EntryNotANumber {
 // value lies beyond the double range.
 using EntryReading = std::variant<double, EntryNotANumber, Failure>;
 
+// The decimal symbol to read and write numbers with: the user's symbol, in
+// UTF-8, when it is one character the entry rules can take as a single byte,
+// else a point.
+char DecimalSeparatorOf(std::string_view symbol);
+
 // Reads an entry field's whole text; decimalSeparator is the only decimal mark accepted.
 EntryReading EntryToNumber(std::string_view text, char decimalSeparator);
 

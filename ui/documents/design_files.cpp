@@ -11,8 +11,10 @@
 #include "design_file_io.h"
 #include "design_format.h"
 #include "design_symbol.h"
+#include "design_words.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ void DesignFiles::OpenFile(const QString& path)
     const QString file = QFileInfo(path).absoluteFilePath();
     const auto design = ReadDesignFrom(file);
     if (const FileProblem* problem = std::get_if<FileProblem>(&design))
-        return boxes_.ShowError(QStringLiteral("Не удалось открыть расчет «%1»: %2.").arg(file, problem->reason));
+        return boxes_.ShowError(FromUtf8(OpenProblemText(file.toStdString(), problem->reason.toStdString())));
 
     fields_.CalculateFrom(InDecimalSymbol(std::get<DesignTexts>(design), fields_.FieldTexts().decimalSymbol));
     TakeFile(file);
@@ -143,10 +145,8 @@ bool DesignFiles::MaySetAside()
 {
     if (!Changed())
         return true;
-    const QString question =
-        currentFile_.isEmpty()
-            ? QStringLiteral("Сохранить изменения в новом расчете?")
-            : QStringLiteral("Сохранить изменения в расчете «%1»?").arg(QFileInfo(currentFile_).fileName());
+    const QString fileName = currentFile_.isEmpty() ? QString() : QFileInfo(currentFile_).fileName();
+    const QString question = FromUtf8(SaveChangesQuestion(fileName.toStdString()));
     switch (boxes_.AskToSave(question)) {
     case SaveAnswer::Save: return currentFile_.isEmpty() ? SaveAs() : SaveInto(currentFile_);
     case SaveAnswer::Discard: return true;
@@ -174,7 +174,7 @@ QString DesignFiles::ProposedFile() const
     if (!currentFile_.isEmpty())
         return currentFile_;
     const QString folder = recent_.LastFolder();
-    return QDir(folder.isEmpty() ? QDir::currentPath() : folder).absoluteFilePath(QStringLiteral("Расчет.otcalc"));
+    return QDir(folder.isEmpty() ? QDir::currentPath() : folder).absoluteFilePath(FromUtf8(kProposedDesignName));
 }
 
 void DesignFiles::ShowInCaption()

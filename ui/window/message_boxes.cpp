@@ -7,6 +7,7 @@
 
 #include "application_title.h"
 #include "calculation_page.h"
+#include "design_words.h"
 #include "utf8_text.h"
 
 namespace {
@@ -70,9 +71,9 @@ void ModalMessageBoxes::ShowError(const QString& text)
 SaveAnswer ModalMessageBoxes::AskToSave(const QString& text)
 {
     CentredMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::NoButton);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(FromUtf8(kSaveButtonText), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(FromUtf8(kDiscardButtonText), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(FromUtf8(kCancelButtonText), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     Prepare(box);

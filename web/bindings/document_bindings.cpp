@@ -11,6 +11,7 @@
 #include "calculation_page.h"
 #include "decimal_symbol_texts.h"
 #include "design_file.h"
+#include "design_words.h"
 #include "figures_json.h"
 #include "session.h"
 
@@ -21,9 +22,6 @@
 using nlohmann::json;
 
 namespace {
-
-// The name a design is offered under before it has one of its own.
-constexpr std::string_view kProposedFileName = "Расчет.otcalc";
 
 struct Document {
     // The name of the file last opened or saved; empty while there is none.
@@ -67,7 +65,7 @@ bool DesignChanged()
 std::string DesignFile()
 {
     const std::string& name = TheDocument().fileName;
-    return JsonText({{"name", name.empty() ? std::string(kProposedFileName) : name},
+    return JsonText({{"name", name.empty() ? std::string(kProposedDesignName) : name},
                      {"bytes", Base64(WriteDesignFile(CurrentTexts()))}});
 }
 
@@ -104,8 +102,7 @@ std::string SetAsideQuestion()
 {
     if (!DesignChanged())
         return {};
-    const std::string& name = TheDocument().fileName;
-    return name.empty() ? "Сохранить изменения в новом расчете?" : "Сохранить изменения в расчете «" + name + "»?";
+    return SaveChangesQuestion(TheDocument().fileName);
 }
 
 // Before New calculation: a design without a file goes without a question,
@@ -118,7 +115,7 @@ std::string StartAnewQuestion()
 
 std::string SaveQuestionButtons()
 {
-    return JsonText({{"save", "Сохранить"}, {"discard", "Не сохранять"}, {"cancel", "Отмена"}});
+    return JsonText({{"save", kSaveButtonText}, {"discard", kDiscardButtonText}, {"cancel", kCancelButtonText}});
 }
 
 // Reads a design's bytes into the session's texts, in the page's decimal
@@ -127,7 +124,7 @@ std::string OpenDesign(const std::string& bytes, const std::string& name)
 {
     auto read = ReadDesignFile(bytes);
     if (const DesignFileProblem* problem = std::get_if<DesignFileProblem>(&read))
-        return JsonText({{"problem", "Не удалось открыть расчет «" + name + "»: " + problem->reason + "."}});
+        return JsonText({{"problem", OpenProblemText(name, problem->reason)}});
     WebSession& session = Session();
     const DesignFileTexts texts =
         InDecimalSymbol(std::get<DesignFileTexts>(std::move(read)), std::string(1, session.decimalSeparator));

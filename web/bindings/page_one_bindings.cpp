@@ -199,12 +199,11 @@ std::string Describe()
     });
 }
 
-// The decimal symbol of the user's language; one that is not a single
-// printable ASCII character is read as a point, as the window reads it.
+// The decimal symbol of the user's language, as the window takes the
+// system's.
 void UseDecimalSymbol(const std::string& symbol)
 {
-    const bool single = symbol.size() == 1 && symbol[0] > ' ' && symbol[0] < '\x7f';
-    Session().decimalSeparator = single ? symbol[0] : '.';
+    Session().decimalSeparator = DecimalSeparatorOf(symbol);
 }
 
 // A field of page 1 as the user has typed it now.
