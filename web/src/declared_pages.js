@@ -19,6 +19,7 @@
 .declared-page .dp-entries input.refused { border: 2px solid rgb(255, 0, 0); padding: 0 2px; }
 .declared-page .dp-commands { display: flex; gap: 6px; justify-content: flex-end; flex-wrap: wrap; }
 .declared-page .dp-commands:empty { display: none; }
+.declared-page button { font: inherit; }
 .declared-page .dp-plot { min-width: 240px; }
 .declared-page .dp-plot svg { display: block; }
 .declared-page .dp-right { min-width: 0; }

@@ -135,6 +135,8 @@
     return holder;
   }
 
+  let titleBefore = "";
+
   function today() {
     const now = new Date();
     return [now.getFullYear(), now.getMonth() + 1, now.getDate()];
@@ -172,12 +174,18 @@
       const pageStyle = element("style", "", document.head, "@page { size: A4 portrait; margin: 0; }");
       pageStyle.id = PAGE_STYLE_ID;
     }
+    // The print's name, and a PDF's, is the sheet's title, as the desktop names the PDF.
+    if (document.body.dataset.printing !== PRINTING) titleBefore = document.title;
+    document.title = sheet.title;
     document.body.dataset.printing = PRINTING;
     return true;
   }
 
   function hide() {
-    if (document.body.dataset.printing === PRINTING) delete document.body.dataset.printing;
+    if (document.body.dataset.printing === PRINTING) {
+      delete document.body.dataset.printing;
+      document.title = titleBefore;
+    }
     const pageStyle = document.getElementById(PAGE_STYLE_ID);
     if (pageStyle) pageStyle.remove();
   }
