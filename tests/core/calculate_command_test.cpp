@@ -64,8 +64,9 @@ enum class Report { Fixture, Empty, NotThere };
 
 struct CommandCase {
     const char* name;
-    // What the record held before the command, and what is typed.
-    TransformerDesign earlier;
+    // Whether the record holds the worked example's calculation before the
+    // command (else it is fresh), and what is typed.
+    bool afterWorkedExample;
     std::function<void(CalculationTexts&)> typed;
     // A directory where the report is to go, so it cannot be created.
     bool reportBlocked;
@@ -75,18 +76,14 @@ struct CommandCase {
     Report report;
 };
 
+// The records are worked inside each test: the extended type's constants are
+// not yet set while the cases themselves are being built.
 const CommandCase kCases[] = {
-    {"WorkedExample",
-     {},
-     [](CalculationTexts&) {},
-     false,
-     Joined({kAllEntriesStored, kCalculationEvents}),
-     std::nullopt,
-     true,
-     Report::Fixture},
+    {"WorkedExample", false, [](CalculationTexts&) {}, false, Joined({kAllEntriesStored, kCalculationEvents}),
+     std::nullopt, true, Report::Fixture},
     // Each refused text keeps what the earlier calculation left, which here is
     // the worked example's own value, so its report comes out whole.
-    {"NotANumberKeepsTheEarlierValueAndGoesOn", Calculated(WorkedExampleEntries()),
+    {"NotANumberKeepsTheEarlierValueAndGoesOn", true,
      [](CalculationTexts& t) {
          t[1] = "8 Ом";
          t[9] = "";
@@ -97,7 +94,7 @@ const CommandCase kCases[] = {
              kCalculationEvents}),
      std::nullopt, true, Report::Fixture},
     {"OverflowStopsBeforeTheLaterEntries",
-     Calculated(WorkedExampleEntries()),
+     true,
      [](CalculationTexts& t) {
          t[0] = "6";
          t[2] = "1e400";
@@ -109,7 +106,7 @@ const CommandCase kCases[] = {
      false,
      Report::Empty},
     {"ReportNotCreatableComesFirst",
-     {},
+     false,
      [](CalculationTexts& t) { t[0] = "x"; },
      true,
      {},
@@ -139,7 +136,8 @@ TEST_P(CalculateCommandTest, TellsReadsCalculatesAndReportsInOrder)
         fs::create_directory(report);
     CalculationTexts texts = WorkedExampleTexts(',');
     c.typed(texts);
-    TransformerDesign design = c.earlier;
+    const TransformerDesign earlier = c.afterWorkedExample ? Calculated(WorkedExampleEntries()) : TransformerDesign{};
+    TransformerDesign design = earlier;
     CommandRecorder recorder;
 
     const CalculateOutcome outcome = RunCalculateCommand(design, texts, ',', recorder, report.string());
@@ -160,7 +158,7 @@ TEST_P(CalculateCommandTest, TellsReadsCalculatesAndReportsInOrder)
         const double now = design.*kCalculationEntries[row].member;
         const EntryReading typed = EntryToNumber(texts[row], ',');
         const bool stored = row < recorder.events.size() && recorder.events[row] == CommandRecorder::Key(row);
-        EXPECT_EQ(stored ? std::get<double>(typed) : c.earlier.*kCalculationEntries[row].member, now)
+        EXPECT_EQ(stored ? std::get<double>(typed) : earlier.*kCalculationEntries[row].member, now)
             << kCalculationEntries[row].key;
     }
 }
