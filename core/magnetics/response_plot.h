@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frequency_response.h"
+
+// The plot's name, on a page and on the winding sheet.
+inline constexpr std::string_view kResponsePlotName = "Частотная характеристика";
 
 // The frequency-response plot, measured and worded: across, 0 stands for
 // 10 Hz and 1 for 100 kHz on a logarithmic scale; upward, decibels.

@@ -76,5 +76,8 @@ struct SheetSource {
 WindingSheet WindingSheetOf(const SheetSource& source, char decimalSeparator);
 
 // Said when a sheet is asked for with no complete calculation to make it of.
+// The heading of the sketch of the window on the sheet.
+inline constexpr std::string_view kSheetSketchHeading = "Окно сердечника";
+
 inline constexpr std::string_view kSheetNeedsCalculation =
     "Сначала выполните расчет: лист намотки составляется по последнему полному расчету.";

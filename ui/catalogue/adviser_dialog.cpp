@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "catalogue_words.h"
+#include "design_words.h"
 #include "utf8_text.h"
 
 namespace {
@@ -19,12 +21,12 @@ constexpr int kCoreColumn = 0;
 AdviserDialog::AdviserDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AdviserDialog"));
-    setWindowTitle(QStringLiteral("Подбор сердечника"));
+    setWindowTitle(FromUtf8(kAdviserDialogTitle));
     setAccessibleName(windowTitle());
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("FittingCores"));
-    list_->setAccessibleName(QStringLiteral("Подходящие сердечники, сначала самые легкие"));
+    list_->setAccessibleName(FromUtf8(kAdviserListName));
     const QStringList columns = FromUtf8(CandidateColumns());
     list_->setColumnCount(static_cast<int>(columns.size()));
     list_->setHeaderLabels(columns);
@@ -39,8 +41,8 @@ AdviserDialog::AdviserDialog(QWidget* parent) : QDialog(parent)
     whyNone_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QDialogButtonBox(this);
-    choose_ = buttons->addButton(QStringLiteral("Заполнить"), QDialogButtonBox::AcceptRole);
-    cancel_ = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    choose_ = buttons->addButton(FromUtf8(kFillButtonText), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(FromUtf8(kCancelButtonText), QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
@@ -77,7 +79,7 @@ void AdviserDialog::OpenWith(const CoreAdvice& advice, char decimalSeparator)
     setAccessibleDescription(any ? QString() : whyNone);
     choose_->setVisible(any);
     choose_->setDefault(any);
-    cancel_->setText(any ? QStringLiteral("Отмена") : QStringLiteral("Закрыть"));
+    cancel_->setText(FromUtf8(any ? kCancelButtonText : kCloseButtonText));
     cancel_->setDefault(!any);
     if (any) {
         list_->setCurrentItem(list_->topLevelItem(0));

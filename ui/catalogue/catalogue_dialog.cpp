@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_words.h"
 #include "core_page.h"
+#include "design_words.h"
 #include "ei_laminations.h"
 #include "entry_mark.h"
 #include "entry_reading.h"
@@ -49,15 +51,17 @@ std::vector<std::size_t> ByTongue()
 CatalogueDialog::CatalogueDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CatalogueDialog"));
-    setWindowTitle(QStringLiteral("Сердечник из каталога"));
+    setWindowTitle(FromUtf8(kCatalogueDialogTitle));
     setAccessibleName(windowTitle());
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("Laminations"));
-    list_->setAccessibleName(QStringLiteral("Пластины каталога"));
+    list_->setAccessibleName(FromUtf8(kCatalogueListName));
     list_->setColumnCount(ColumnCount);
-    list_->setHeaderLabels({QStringLiteral("Пластины"), QStringLiteral("a, мм"), QStringLiteral("Окно c × h, мм"),
-                            QStringLiteral("Известны также как")});
+    QStringList columns;
+    for (const std::string_view column : kCatalogueColumns)
+        columns.append(FromUtf8(column));
+    list_->setHeaderLabels(columns);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -79,7 +83,7 @@ CatalogueDialog::CatalogueDialog(QWidget* parent) : QDialog(parent)
         stackRow->addWidget(usual_[i]);
     }
     usual_.front()->setChecked(true);
-    typed_ = new QRadioButton(QStringLiteral("другая:"), stacks);
+    typed_ = new QRadioButton(FromUtf8(kOtherStackLabel), stacks);
     typed_->setObjectName(QStringLiteral("TypedStackChosen"));
     stackRow->addWidget(typed_);
     typedStack_ = new QLineEdit(stacks);
@@ -96,9 +100,9 @@ CatalogueDialog::CatalogueDialog(QWidget* parent) : QDialog(parent)
     spoken_ = new SpokenNotice(this);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* fill = buttons->addButton(QStringLiteral("Заполнить"), QDialogButtonBox::AcceptRole);
+    QPushButton* fill = buttons->addButton(FromUtf8(kFillButtonText), QDialogButtonBox::AcceptRole);
     fill->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    buttons->addButton(FromUtf8(kCancelButtonText), QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);

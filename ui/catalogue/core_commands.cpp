@@ -9,6 +9,7 @@
 #include "adviser_dialog.h"
 #include "calculation_entries.h"
 #include "catalogue_dialog.h"
+#include "catalogue_words.h"
 #include "core_adviser.h"
 #include "core_page.h"
 #include "declared_page.h"
@@ -62,10 +63,10 @@ CoreCommands::CoreCommands(QWidget* window, QMenu* fileMenu, QAction* before, Me
     notice_(notice),
     access_(std::move(access)),
     // Not Ctrl+K, which an entry field takes for "delete to the end of the line".
-    catalogueAction_(Command(window, QStringLiteral("Сер&дечник…"), "CoreFromCatalogue",
+    catalogueAction_(Command(window, FromUtf8(kCatalogueCommandLabel), "CoreFromCatalogue",
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K))),
-    adviserAction_(Command(window, QStringLiteral("Подо&брать сердечник…"), "CoreAdviser",
-                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)))
+    adviserAction_(
+        Command(window, FromUtf8(kAdviserCommandLabel), "CoreAdviser", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)))
 {
     connect(catalogueAction_, &QAction::triggered, this, &CoreCommands::OpenCatalogue);
     connect(adviserAction_, &QAction::triggered, this, &CoreCommands::OpenAdviser);

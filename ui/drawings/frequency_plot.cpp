@@ -49,7 +49,7 @@ int PlaceMarkTexts(const std::vector<PlotMark>& marks, const QFontMetrics& metri
 FrequencyPlot::FrequencyPlot(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Частотная характеристика"));
+    setAccessibleName(FromUtf8(kResponsePlotName));
     setMinimumSize(kPlotWidth, kPlotHeight);
 }
 

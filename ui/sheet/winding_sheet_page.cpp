@@ -216,10 +216,10 @@ double LayOut(SheetLayout& layout, const WindingSheet& sheet, const QSizeF& pape
     y = layout.Section(sheet.verdicts, left, width, y);
 
     const double sketch = layout.Figure(
-        QStringLiteral("Окно сердечника"), QString(), left, half, y,
+        FromUtf8(kSheetSketchHeading), QString(), left, half, y,
         [&](QPainter& painter, const QRectF& area) { PaintWindowSketch(painter, area, sheet.sketch, Qt::black); });
-    const double plot = layout.Figure(QStringLiteral("Частотная характеристика"), FromUtf8(sheet.plotCaption), right,
-                                      half, y, [&](QPainter& painter, const QRectF& area) {
+    const double plot = layout.Figure(FromUtf8(kResponsePlotName), FromUtf8(sheet.plotCaption), right, half, y,
+                                      [&](QPainter& painter, const QRectF& area) {
                                           if (sheet.plot)
                                               PaintFrequencyPlot(painter, area, *sheet.plot, PrintPalette());
                                       });

@@ -5,9 +5,11 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue_words.h"
 #include "core_choice.h"
 #include "core_fill.h"
 #include "core_page.h"
+#include "design_words.h"
 #include "ei_laminations.h"
 #include "number_text.h"
 #include "page_declaration.h"
@@ -18,7 +20,7 @@ namespace {
 // The buttons both dialogs end in.
 nlohmann::json DialogButtons()
 {
-    return {{"fill", "Заполнить"}, {"cancel", "Отмена"}, {"close", "Закрыть"}};
+    return {{"fill", kFillButtonText}, {"cancel", kCancelButtonText}, {"close", kCloseButtonText}};
 }
 
 } // namespace
@@ -47,14 +49,10 @@ nlohmann::json CatalogueDialogJson(char decimalSeparator)
              {"stacks", std::move(stacks)}});
     }
     const EntryRow& stack = kCorePage.entries[RowIndex(kCorePage.entries, "Stack")];
-    return {{"title", "Сердечник из каталога"},
-            {"listName", "Пластины каталога"},
-            {"columns", {"Пластины", "a, мм", "Окно c × h, мм", "Известны также как"}},
-            {"laminations", std::move(laminations)},
-            {"stackCaption", stack.caption},
-            {"stackName", EntryFieldName(stack.caption, stack.unit)},
-            {"stackUnit", stack.unit},
-            {"otherStack", "другая:"},
+    return {{"title", kCatalogueDialogTitle}, {"listName", kCatalogueListName},
+            {"columns", kCatalogueColumns},   {"laminations", std::move(laminations)},
+            {"stackCaption", stack.caption},  {"stackName", EntryFieldName(stack.caption, stack.unit)},
+            {"stackUnit", stack.unit},        {"otherStack", kOtherStackLabel},
             {"buttons", DialogButtons()}};
 }
 
@@ -64,9 +62,8 @@ nlohmann::json AdviserDialogJson(const CoreAdvice& advice, char decimalSeparator
     for (const CoreCandidate& candidate : advice.fitting)
         rows.push_back({{"cells", CandidateCells(candidate, decimalSeparator)},
                         {"words", CandidateWords(candidate, decimalSeparator)}});
-    return {{"title", "Подбор сердечника"},  {"listName", "Подходящие сердечники, сначала самые легкие"},
-            {"columns", CandidateColumns()}, {"rows", std::move(rows)},
-            {"whyNone", advice.whyNone},     {"buttons", DialogButtons()}};
+    return {{"title", kAdviserDialogTitle}, {"listName", kAdviserListName}, {"columns", CandidateColumns()},
+            {"rows", std::move(rows)},      {"whyNone", advice.whyNone},    {"buttons", DialogButtons()}};
 }
 
 nlohmann::json FillFromCatalogueJson(const WebSession& session, int lamination, int usual,

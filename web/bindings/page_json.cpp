@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "calculation_entries.h"
+#include "calculation_page.h"
+#include "catalogue_words.h"
 #include "core_fill.h"
 #include "core_parameters.h"
 #include "figures_json.h"
@@ -11,10 +13,6 @@
 #include "spoken_words.h"
 
 namespace {
-
-// What the desktop names a plot on screen and the two drawings on the sheet.
-constexpr std::string_view kPlotName = "Частотная характеристика";
-constexpr std::string_view kSketchHeading = "Окно сердечника";
 
 struct PageCommand {
     std::string_view page;
@@ -24,8 +22,8 @@ struct PageCommand {
 
 // The commands the window adds under a page's entries, by their names there.
 constexpr PageCommand kPageCommands[] = {
-    {kCorePageKey, "CoreFromCatalogue", "Сердечник…"},
-    {kCorePageKey, "CoreAdviser", "Подобрать сердечник…"},
+    {kCorePageKey, "CoreFromCatalogue", kCatalogueCommandLabel},
+    {kCorePageKey, "CoreAdviser", kAdviserCommandLabel},
 };
 
 const char* ConcernName(Concern concern)
@@ -134,7 +132,7 @@ nlohmann::json DescribedPages(char decimalSeparator)
         nlohmann::json commands = nlohmann::json::array();
         for (const PageCommand& command : kPageCommands)
             if (command.page == page->key)
-                commands.push_back({{"key", command.key}, {"label", command.label}});
+                commands.push_back({{"key", command.key}, {"label", WithoutMnemonic(command.label)}});
         pages.push_back({{"key", page->key},
                          {"title", page->title},
                          {"entries", std::move(entries)},
@@ -143,7 +141,7 @@ nlohmann::json DescribedPages(char decimalSeparator)
                          {"plotsResponse", page->plotsResponse},
                          {"commands", std::move(commands)}});
     }
-    return {{"pages", std::move(pages)}, {"plotName", kPlotName}, {"resultsListName", ResultsListName()}};
+    return {{"pages", std::move(pages)}, {"plotName", kResponsePlotName}, {"resultsListName", ResultsListName()}};
 }
 
 bool TakePageTexts(WebSession& session, const std::string& pageKey, const std::string& textsJson)
@@ -208,9 +206,9 @@ nlohmann::json WindingSheetJson(const WebSession& session, const std::string& fi
             {"core", SectionJson(sheet.core)},
             {"expected", SectionJson(sheet.expected)},
             {"verdicts", SectionJson(sheet.verdicts)},
-            {"sketchHeading", kSketchHeading},
+            {"sketchHeading", kSheetSketchHeading},
             {"sketch", SketchJson(sheet.sketch)},
-            {"plotHeading", kPlotName},
+            {"plotHeading", kResponsePlotName},
             {"plot", sheet.plot ? PlotJson(*sheet.plot) : nlohmann::json(nullptr)},
             {"plotCaption", sheet.plotCaption},
             {"footer", sheet.footer}};
