@@ -162,7 +162,7 @@ expect_untouched "$tmp/work-cli" "the command line"
 # --- the browser page ---------------------------------------------------------
 # One file that opens from disk: its scripts, styles and module are inside,
 # and nothing is loaded from anywhere.
-if [ -n "$web_page" ] && [ -f "$root/$web_page" ]; then
+if [ -n "$web_page" ]; then
   page=$root/$web_page
   echo "browser page: $(stat -c %s "$page") bytes"
   head -c 200 "$page" | grep -qi '^<!DOCTYPE html>' || fail "$web_page does not begin as an HTML page"
